@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/ScopeExit.h"
+
+#include <algorithm>
+#include <functional>
+#include <list>
+#include <optional>
+
+namespace engine {
+
+using Action = std::function<void()>;
+
+/// Values under ids that count up from 0. A walk may change the list: entries removed meanwhile are
+/// skipped, and entries added wait for the next walk.
+template <class T>
+class CallList {
+public:
+    int Add(T value) {
+        _entries.push_back({std::move(value), _nextId});
+        return _nextId++;
+    }
+
+    bool Remove(int id) {
+        const auto found = std::ranges::find(_entries, id, &Entry::id);
+        if (found == _entries.end() || found->removed)
+            return false;
+        found->removed = true;
+        Sweep();
+        return true;
+    }
+
+    void Clear() {
+        for (Entry& entry : _entries)
+            entry.removed = true;
+        Sweep();
+    }
+
+    bool IsEmpty() const { return std::ranges::all_of(_entries, &Entry::removed); }
+
+    /// Calls `visit(value, id)` in the order of addition. An exception ends the walk.
+    template <class Visit>
+    void ForEach(Visit visit) {
+        const int end = _nextId;
+        ++_walks;
+        const ScopeExit done([this] {
+            --_walks;
+            Sweep();
+        });
+        for (auto entry = _entries.begin(); entry != _entries.end() && entry->id < end; ++entry)
+            if (!entry->removed)
+                visit(entry->value, entry->id);
+    }
+
+private:
+    struct Entry {
+        T value;
+        int id;
+        bool removed = false;
+    };
+
+    void Sweep() {
+        if (_walks == 0)
+            _entries.remove_if([](const Entry& entry) { return entry.removed; });
+    }
+
+    std::list<Entry> _entries;
+    int _nextId = 0;
+    int _walks = 0;
+};
+
+/// An event with any number of listeners, called in the order in which they were connected.
+template <class... Args>
+class Signal {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    /// For a listener that outlives the signal. Returns an id for `Disconnect`.
+    int Connect(Listener listener) { return _slots.Add({std::move(listener), std::nullopt}); }
+
+    /// The listener is dropped once `owner` is gone, so it may capture `owner` freely.
+    int Connect(const Tracked& owner, Listener listener) { return _slots.Add({std::move(listener), owner}); }
+
+    /// `button.onClick.Connect(screen, &Screen::OnBtnPausePressed)`
+    template <class Owner, class Base>
+    int Connect(Owner& owner, void (Base::*method)(Args...)) {
+        return Connect(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
+    }
+
+    bool Disconnect(int id) { return _slots.Remove(id); }
+    void Clear() { _slots.Clear(); }
+    bool IsEmpty() const { return _slots.IsEmpty(); }
+
+    void Emit(Args... args) {
+        _slots.ForEach([&](Slot& slot, int id) {
+            if (slot.owner && !*slot.owner)
+                _slots.Remove(id);
+            else if (slot.listener)
+                slot.listener(args...);
+        });
+    }
+
+private:
+    struct Slot {
+        Listener listener;
+        std::optional<Ref<const Tracked>> owner;
+    };
+
+    CallList<Slot> _slots;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+/// The root of a tree of widgets. Its rectangle is the screen, with the origin in the middle. Widgets
+/// are drawn in tree order, and only while the canvas is running. Canvases do not nest.
+class Canvas : public Component {
+public:
+    explicit Canvas(int order = 0) : sortingOrder(order) {}
+
+    /// Higher is in front, and gets taps first. A canvas below 0 is drawn behind the world.
+    int sortingOrder;
+
+    /// Screen pixels to a canvas unit: what a `CanvasScaler` on the same object says, else 1.
+    float ScaleFactor() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution{600, 960};
+    /// 0 keeps the reference width, 1 the reference height.
+    float matchWidthOrHeight = 0;
+};
+
+/// Fades or switches off all the widgets on and below its object.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    /// If not, controls still swallow taps, but act on none. Their look does not change.
+    bool interactable = true;
+    /// If not, taps pass through.
+    bool blocksTaps = true;
+};
+
+/// Cuts the drawing and the taps of all below its object to its rectangle.
+class RectMask : public Component {};
+
+} // namespace engine
