@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {}
+
+namespace Kestrune {
+using namespace engine;
+} // namespace Kestrune
