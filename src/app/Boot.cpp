@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "Game/Helper/Helpers.h"
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
 
@@ -8,6 +9,7 @@
 namespace app {
 
 void Boot(const BootOptions& options) {
+    Game::AppDelegate::OnBeforeSceneLoadRuntimeMethod();
     content::RegisterAll();
     if (!options.scene.empty() && !engine::Scenes::IsRegistered(options.scene))
         throw std::invalid_argument("There is no scene " + options.scene);
