@@ -1,0 +1,42 @@
+#include "framework/platform/AndroidMessageBridge.h"
+
+#include "engine/core/Background.h"
+#include "sdk/Service.h"
+
+#include <thread>
+
+namespace Kestrune::Internal {
+
+using Receiver = sdk::IPluginLibrary::Receiver;
+
+/// What the library calls, on a thread of its choosing.
+class AndroidMessageBridge::Callback {
+public:
+    explicit Callback(Receiver receiver) { engine::Singleton<Slot>().callCppCallback = std::move(receiver); }
+
+    void callCpp(const std::string& tag, const std::string& message) const {
+        const auto deliver = [tag, message] { engine::Singleton<Slot>().callCppCallback(tag, message); };
+        if (std::this_thread::get_id() == _mainThread)
+            deliver();
+        else
+            _mainLoop.Post(deliver);
+    }
+
+private:
+    struct Slot {
+        Receiver callCppCallback;
+    };
+
+    std::thread::id _mainThread = std::this_thread::get_id();
+    engine::MainLoop _mainLoop;
+};
+
+AndroidMessageBridge::AndroidMessageBridge(Receiver receiver) : _clazz(sdk::Get<sdk::IPluginLibrary>()) {
+    _clazz.Initialize(std::bind_front(&Callback::callCpp, Callback(std::move(receiver))));
+}
+
+std::optional<std::string> AndroidMessageBridge::Call(const std::string& tag, const std::string& message) {
+    return _clazz.Call(tag, message);
+}
+
+} // namespace Kestrune::Internal
