@@ -1,5 +1,11 @@
 // Third-party headers that most files use. None of our own: they change too often.
+
+// This standard library's stable_sort calls a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

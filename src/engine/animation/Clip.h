@@ -32,16 +32,17 @@ public:
     Clip& Frames(const Tracked& owner, T& field, std::type_identity_t<std::vector<T>> frames) {
         return Track(owner,
                      [&field, frames, length = _length / static_cast<float>(frames.size())](float time) {
-                         field = frames[std::min(static_cast<std::size_t>(time / length), frames.size() - 1)];
+                         const auto frame = time > 0 ? static_cast<std::size_t>(time / length) : 0;
+                         field = frames[std::min(frame, frames.size() - 1)];
                      });
     }
 
     /// Anything else: `apply` is given the time within the clip.
     Clip& Track(const Tracked& owner, std::function<void(float time)> apply);
 
-    /// `elapsed` counts from the clip's start, over any number of loops.
-    bool IsOver(float elapsed) const { return !_loops && elapsed >= _length; }
-    void Apply(float elapsed) const;
+    bool IsOver(float time) const { return !_loops && time >= _length; }
+    /// Shows the clip as it is `elapsed` seconds after its start, and returns the time within it.
+    float Apply(float elapsed) const;
 
 private:
     struct BoundTrack {

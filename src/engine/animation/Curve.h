@@ -32,4 +32,9 @@ T Sample(const Curve<T>& curve, float time) {
     return Lerp(key.value, next->value, Evaluate(key.ease, (time - key.time) / (next->time - key.time)));
 }
 
+/// Where an animation of this length stands after `elapsed` seconds.
+inline float TimeWithin(float length, bool loops, float elapsed) {
+    return loops && length > 0 ? std::fmod(elapsed, length) : std::min(elapsed, length);
+}
+
 } // namespace engine

@@ -29,7 +29,7 @@ public:
 private:
     using Pose = SkeletonData::Pose;
 
-    void SamplePose(std::vector<Pose>& pose) const;
+    void SamplePose() const;
     void PlaceBones() const;
     std::string_view AttachmentOf(std::size_t slot) const;
 

@@ -53,6 +53,10 @@ public:
     Sequence Join(const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action action) const;
+
+private:
+    Sequence Adopt(const Tween& tween, bool append) const;
+    Tween Pause(float seconds) const;
 };
 
 /// A tween of an object starts from the value that it finds when it begins.

@@ -23,6 +23,11 @@ public:
     virtual void Draw(const Painter& world) const = 0;
 
 protected:
+    /// The painter for the object's own space, in pixels of the art.
+    Painter InArtPixels(const Painter& world) const {
+        return world.Within(Object().ToWorld() * Affine{{1 / PixelsPerUnit, 0}, {0, 1 / PixelsPerUnit}});
+    }
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -1,0 +1,97 @@
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Text.h"
+
+#include "support/EngineTest.h"
+
+#include <climits>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using CoreTest = support::EngineTest;
+
+TEST(SignalTest, ListenersMayChangeTheListWhileItCalls) {
+    Signal<> signal;
+    std::string calls;
+    signal.Connect([&] {
+        signal.Disconnect(0);
+        signal.Disconnect(1);
+        signal.Connect([&] { calls += 'd'; });
+        calls += 'a';
+    });
+    signal.Connect([&] { calls += 'b'; });
+    signal.Connect([&] { calls += 'c'; });
+    signal.Emit();
+    EXPECT_EQ(calls, "ac");
+    signal.Emit();
+    EXPECT_EQ(calls, "accd");
+}
+
+TEST(SignalTest, AListenerGoesWithItsOwner) {
+    struct Owner : Tracked {};
+    Signal<> signal;
+    {
+        const Owner owner;
+        signal.Connect(owner, [] { FAIL() << "called for an owner that is gone"; });
+    }
+    signal.Emit();
+    EXPECT_TRUE(signal.IsEmpty());
+}
+
+TEST_F(CoreTest, FramesAreClampedAndStepPhysicsAtItsOwnRate) {
+    int steps = 0;
+    Engine::Current().On(Phase::FixedUpdate, [&] { ++steps; });
+    RunSeconds(2);
+    EXPECT_EQ(steps, 100);
+    Engine::Current().RunFrame(60);
+    EXPECT_EQ(steps, 105);
+}
+
+TEST_F(CoreTest, ChanceRepeatsWithTheSeedWhateverIsDrawnForLooks) {
+    const auto roll = [] { return std::pair(Random::Range(INT_MIN, INT_MAX), Random::Range(0.f, 1.f)); };
+    const auto first = roll();
+    Restart();
+    Random::Cosmetic().Range(0, 10);
+    EXPECT_EQ(roll(), first);
+    ++seed;
+    Restart();
+    EXPECT_NE(roll(), first);
+}
+
+TEST(RandomTest, AnIntegerRangeIsHalfOpen) {
+    RandomStream stream(3);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(stream.Range(-1, 2));
+    EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
+    EXPECT_EQ(stream.Range(0, 0), 0);
+}
+
+TEST(NoiseTest, IsSmoothAndVariesAlongAnAxis) {
+    float lowest = 1;
+    float highest = 0;
+    for (int i = -2000; i < 2000; ++i) {
+        const float y = static_cast<float>(i) / 100;
+        ASSERT_NEAR(PerlinNoise(0, y), PerlinNoise(0, y + 0.01f), 0.02f);
+        lowest = std::min(lowest, PerlinNoise(0, y));
+        highest = std::max(highest, PerlinNoise(0, y));
+    }
+    EXPECT_GT(highest - lowest, 0.4f);
+}
+
+TEST(TextTest, NumbersMustFillTheTextAndFit) {
+    EXPECT_EQ(ParseNumber<int>(" +12\r"), 12);
+    for (const char* bad : {"", "12x", "1.5", "+-1", "99999999999"})
+        EXPECT_EQ(ParseNumber<int>(bad), std::nullopt) << bad;
+}
+
+TEST(TextTest, BrokenUtf8IsSplitWithoutLosingWhatFollows) {
+    EXPECT_THAT(SplitCodePoints("Việt"), ElementsAre("V", "i", "ệ", "t"));
+    EXPECT_THAT(SplitCodePoints("\xE1\xBBx\x80\xF0"), ElementsAre("\xE1\xBB", "x", "\x80", "\xF0"));
+}
+
+} // namespace
+} // namespace engine
