@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+enum class WidgetRole : std::uint8_t;
 
 /// A behaviour of a scene object. What a template wires up is a public field; it is set before any
 /// hook runs. An exception from a hook is reported, and the game goes on.
@@ -35,8 +36,11 @@ public:
     /// Removes this component alone, at once. Its memory lasts to the end of the frame.
     void Remove();
 
+    WidgetRole RoleOnCanvas() const { return _widgetRole; }
+
 protected:
     Component() = default;
+    explicit Component(WidgetRole role) : _widgetRole(role) {}
 
     /// When the object first is active, before instantiating it returns.
     virtual void OnCreate() {}
@@ -84,6 +88,7 @@ RoutineHandle Start(Routine routine, std::string_view name);
 GameObject* _object = nullptr;
 detail::Chain<Routine::promise_type> _routines;
 Hooks _hooks{};
+WidgetRole _widgetRole{};
 bool _enabled = true;
 bool _created = false;
 bool _running = false;

@@ -4,9 +4,11 @@
 
 namespace engine {
 
+enum class ControlLook { Normal, Pressed, Dimmed };
+
 /// Makes an object's rectangle tappable. A press and a release on it are a click. A click on a tap-catching
 /// graphic that is no `Clickable` goes to the nearest ancestor that is.
-class Clickable : public Component {
+class Clickable : public WidgetPart<WidgetRole::Clickable> {
 public:
     Signal<> onClick;
     /// Clicks on the press already, for a control where timing is the game.
@@ -17,6 +19,7 @@ public:
     /// What the pointer calls. Each `Clickable` of the object gets the click.
     virtual void Click();
     virtual void SetPressed(bool /*pressed*/) {}
+    virtual ControlLook Look() const { return ControlLook::Normal; }
 };
 
 /// Hands a click to the nearest `Clickable` on `object` or above it.
@@ -32,6 +35,7 @@ public:
     bool IsInteractable() const override;
     void SetInteractable(bool interactable) { _interactable = interactable; }
     void SetPressed(bool pressed) override { _pressed = pressed; }
+    ControlLook Look() const override;
 
 private:
     bool _interactable = true;
@@ -48,6 +52,9 @@ public:
     void SetOn(bool on);
     void SetOnWithoutNotice(bool on);
     void Click() override;
+
+protected:
+    void OnCreate() override { SetOnWithoutNotice(_on); }
 
 private:
     bool _on = false;

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Something drawn on a canvas while it is running. An object without a rectangle has one of no size.
-class Graphic : public Component {
+class Graphic : public WidgetPart<WidgetRole::Graphic> {
 public:
     Color color;
     /// Whether it keeps taps on its rectangle from what is behind it. Controls always do.
@@ -15,6 +15,10 @@ public:
 
     /// `painter` draws in the object's own space. It is not yet tinted with `color`.
     virtual void Draw(const Painter& painter, const Rect& rect) const = 0;
+
+protected:
+    /// Whether a mask leaves nothing of `rect`.
+    static bool IsCutAway(const Painter& painter, const Rect& rect);
 };
 
 enum class ImageFit {

@@ -23,7 +23,16 @@ public:
     void Draw(const Painter& painter, const Rect& rect) const override;
 
 private:
+    /// The text as it was last drawn.
+    struct Setting {
+        TextLayout layout;
+        TextStyle style;
+        Vec2 box{};
+        bool stale = true;
+    };
+
     std::string _text;
+    mutable Setting _setting;
 };
 
 } // namespace engine

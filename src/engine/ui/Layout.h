@@ -6,7 +6,7 @@ namespace engine {
 
 /// Places the active children of its object, each frame, by anchoring them. Their local positions stay
 /// free for effects, and their own anchors are overruled.
-class Layout : public Component {
+class Layout : public WidgetPart<WidgetRole::Layout> {
 public:
     Insets padding;
     /// Makes the object's own rectangle as large as what it holds, along the direction in which it grows.

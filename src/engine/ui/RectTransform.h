@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
+#include "engine/ui/WidgetPart.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
 /// Makes an object a rectangle on a canvas, anchored in its parent's rectangle. The object's local
 /// position is the offset of the pivot from the anchors, so it is moved, scaled and tweened like any
 /// other. Sizes are always up to date; world positions are once the frame's layout has run.
-class RectTransform : public Component {
+class RectTransform : public WidgetPart<WidgetRole::Rect> {
 public:
     /// The object's rectangle; one is added if it has none.
     static RectTransform& Of(GameObject& object);
@@ -39,6 +39,21 @@ public:
     Rect LocalRect() const;
     /// The upright box around it, in pixels from the screen's bottom left.
     Rect ScreenRect() const;
+
+    /// For layouts: anchors it to one point of the parent, with its centre at `offset` from there while
+    /// its local position is zero.
+    void Assign(Vec2 anchor, Vec2 offset);
+    /// For the canvas: puts the object's origin on the anchors, and returns `LocalRect`.
+    Rect SettleIn(const Rect& parent);
+
+private:
+    Vec2 Span() const;
+    Rect AroundPivot(Vec2 size) const { return {-pivot * size, (1.f - pivot) * size}; }
+
+    Vec2 _assignedOffset{};
 };
+
+/// The `LocalRect` of any object: the screen for a canvas, and one of no size if it has no rectangle.
+Rect LocalRectOf(const GameObject& object);
 
 } // namespace engine
