@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+#include <optional>
+#include <string>
+
+namespace tools {
+
+/// The middle of a widget, in pixels from the screen's bottom left.
+engine::Vec2 CenterOf(const engine::GameObject& widget);
+
+/// Scrolls every view that the widget is in until it shows.
+void ScrollIntoView(const engine::GameObject& widget);
+
+/// Why a tap on the middle of a widget would not work, such as "is covered by …"; nothing if it would.
+std::optional<std::string> WhyNotTappable(const engine::GameObject& widget);
+
+} // namespace tools
