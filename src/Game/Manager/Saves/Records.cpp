@@ -11,8 +11,7 @@ constexpr int LevelsPerDifficulty = 5;
 constexpr int MaxDifficulty = 11;
 
 // No play comes near these, and below them no goal, price, sum or doubling overflows.
-constexpr int MaxLevel = 100'000;
-constexpr int MaxCount = 1'000'000'000;
+constexpr int MaxCount = LevelPlayData::MaxMoney;
 constexpr float MaxSeconds = 1e6f;
 
 /// Written so that NaN fails too.

@@ -79,6 +79,10 @@ struct PersistentGameData {
 /// The run in progress.
 class LevelPlayData {
 public:
+    /// A saved run beyond these counts as damaged.
+    static constexpr int MaxLevel = 100'000;
+    static constexpr int MaxMoney = 1'000'000'000;
+
     /// While it is set, the level's timer stands still.
     bool pauseTime = false;
     int levelIndex = 1;
