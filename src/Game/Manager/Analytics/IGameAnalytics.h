@@ -3,6 +3,7 @@
 #include "Game/Prelude.h"
 #include "framework/IService.h"
 
+#include <memory>
 #include <string>
 
 namespace Kestrune {
@@ -25,7 +26,7 @@ public:
     static constexpr ServiceAttribute Service{"IGameAnalytics"};
 
     /// All the analytics services as one.
-    virtual IAnalyticsManager& Bridge() = 0;
+    virtual std::shared_ptr<IAnalyticsManager> Bridge() const = 0;
 
     virtual void OnViewShow(const std::string& screenName) = 0;
     /// Ignored unless that screen is on top.

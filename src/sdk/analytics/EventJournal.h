@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sdk/analytics/EventAnalytics.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace sdk {
+
+/// analytics.jsonl in the data folder: one JSON object a line, with "time" (epoch seconds), "service",
+/// "event" and "parameters". When it is full it becomes analytics.1.jsonl, in place of the one before.
+class EventJournal {
+public:
+    static constexpr std::uintmax_t MaxBytes = 1 << 20;
+
+    EventJournal();
+
+    /// Whether no earlier run has left a journal.
+    bool IsFirstRun() const { return _isFirstRun; }
+
+    /// An event that cannot be written is dropped: statistics are never worth stopping the game for.
+    void Append(std::string_view service, std::string_view event, const EventParameters& parameters);
+
+private:
+    bool MakeRoom(std::size_t bytes) const;
+    bool Write(const std::string& line) const;
+
+    std::filesystem::path _path;
+    std::filesystem::path _previousPath;
+    bool _isFirstRun;
+    bool _isFailing = false;
+};
+
+} // namespace sdk
