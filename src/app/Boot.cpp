@@ -3,12 +3,17 @@
 #include "Game/Helper/Helpers.h"
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/cloud/Bucket.h"
+#include "sdk/phone/TesterScreen.h"
 
 #include <stdexcept>
 
 namespace app {
 
 void Boot(const BootOptions& options) {
+    sdk::UseCloud(options.cloud);
+    if (options.testerTerminal)
+        sdk::TesterScreen::Current().SetInput(sdk::LineReader::OfStandardInput());
     Game::AppDelegate::OnBeforeSceneLoadRuntimeMethod();
     content::RegisterAll();
     if (!options.scene.empty() && !engine::Scenes::IsRegistered(options.scene))

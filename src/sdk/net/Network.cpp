@@ -13,6 +13,9 @@ namespace sdk::Network {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds RetryPause{50};
 
 [[noreturn]] void FailAsTooLong(const Limits& limits) {
     throw std::runtime_error(fmt::format("The answer is longer than {} bytes", limits.bytes));
@@ -53,7 +56,12 @@ public:
     std::string Exchange(const std::string& line) {
         Set(CURLOPT_CONNECT_ONLY, 1L);
         Set(CURLOPT_PROXY, "");
-        Check(Perform());
+        CURLcode outcome = Perform();
+        for (; outcome == CURLE_COULDNT_CONNECT; outcome = Perform()) {
+            curl_multi_remove_handle(_multi.get(), _easy.get());
+            Wait(nullptr, RetryPause);
+        }
+        Check(outcome);
         Send(line + '\n');
         return ReceiveLine();
     }
@@ -117,14 +125,14 @@ private:
         return false;
     }
 
-    void Wait(curl_waitfd* socket = nullptr) {
+    void Wait(curl_waitfd* socket = nullptr, milliseconds longest = milliseconds::max()) {
         const auto wake = [this] { curl_multi_wakeup(_multi.get()); };
         const std::stop_callback onQuit(_quit, wake);
         const std::stop_callback onCancel(_cancel, wake);
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - Clock::now()).count();
-        if (left <= 0)
+        const auto left = std::chrono::ceil<milliseconds>(_deadline - Clock::now());
+        if (left.count() <= 0)
             Check(CURLE_OPERATION_TIMEDOUT);
-        curl_multi_poll(_multi.get(), socket, socket ? 1 : 0, static_cast<int>(left), nullptr);
+        curl_multi_poll(_multi.get(), socket, socket ? 1 : 0, static_cast<int>(std::min(left, longest).count()), nullptr);
         if (_quit.stop_requested() || _cancel.stop_requested())
             throw std::runtime_error("Cancelled");
     }

@@ -25,7 +25,8 @@ struct HttpResponse {
 /// Over HTTP or HTTPS, with certificates checked.
 engine::Task<HttpResponse> HttpGet(std::string url, Limits limits, std::stop_token cancel = {});
 
-/// Sends one line over TCP, and ends with the line that comes back.
+/// Sends one line over TCP, and ends with the line that comes back. A peer that does not listen yet
+/// is tried again until the time is up: it may have only just been started.
 engine::Task<std::string> ExchangeLine(const std::string& host, int port, std::string line, Limits limits);
 
 } // namespace sdk::Network

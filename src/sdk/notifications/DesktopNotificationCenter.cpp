@@ -4,7 +4,6 @@
 #include "engine/storage/Files.h"
 
 #include <map>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +72,7 @@ public:
     void RequestPermission() override { _permission = Permission::Granted; }
     Permission PermissionStatus() const override { return _permission; }
 
-    void RegisterChannel(const NotificationChannel& channel) override { _channels.insert(channel.id); }
+    void RegisterChannel(const NotificationChannel&) override { _hasChannel = true; }
 
     void Send(LocalNotification notification) override {
         Keep(std::move(notification));
@@ -92,7 +91,7 @@ private:
 
     void DeliverDue() {
         // Until a channel is registered, nobody listens yet for what came due while the game was closed.
-        if (_channels.empty())
+        if (!_hasChannel)
             return;
         // One a frame, since a listener may schedule or cancel.
         const auto first = std::ranges::min_element(_pending, {}, [](const auto& entry) { return entry.second.fireTime; });
@@ -132,7 +131,7 @@ private:
     }
 
     Permission _permission = Permission::Pending;
-    std::set<std::string> _channels;
+    bool _hasChannel = false;
     std::map<int, LocalNotification> _pending;
     bool _changed = false;
 };

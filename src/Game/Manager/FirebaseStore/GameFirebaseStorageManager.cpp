@@ -1,8 +1,6 @@
 #include "Game/Manager/FirebaseStore/GameFirebaseStorageManager.h"
 
-#include "Game/Configs/GameConfigs.h"
-
-#include <fmt/format.h>
+#include "Game/Configs/Names.h"
 
 namespace Game {
 namespace {
@@ -25,8 +23,8 @@ Task<std::optional<std::string>> GameFirebaseStorageManager::GetFileMeta(int lev
 }
 
 Task<std::optional<std::string>> GameFirebaseStorageManager::GetFile(const std::string& fileName, int level) {
-    const std::string folder = level < 0 || level > GameConfigs::LvMax ? "Random" : fmt::format("Lv{0}", level);
-    return _storage->GetText("levels/" + folder + "/" + fileName, /*saveFile=*/true, TimeOutSeconds);
+    const std::string path = "levels/" + Names::GetFolderLevel(level) + "/" + fileName;
+    return _storage->GetText(path, /*saveFile=*/true, TimeOutSeconds);
 }
 
 } // namespace Game
