@@ -16,7 +16,8 @@ struct Slot {
 
 } // namespace detail
 
-/// This run's implementation of `Interface`; unless replaced, `Interface::MakeDefault()` makes it at first use.
+/// This run's implementation of `Interface`; unless replaced, `Interface::MakeDefault()` makes it at first
+/// use.
 template <class Interface>
 Interface& Get() {
     auto& service = engine::Singleton<detail::Slot<Interface>>().service;

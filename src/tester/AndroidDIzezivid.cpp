@@ -99,7 +99,8 @@ Task<bool> AndroidDIzezivid::ValidateKestruneDevive() {
     co_await Delay(CompanionStartSeconds);
     Log("Connect to server");
     try {
-        const std::string reply = co_await Platform::FetchSocket(Companion::Host, Companion::Port, sdk::AppInfo::PackageId);
+        const std::string reply =
+            co_await Platform::FetchSocket(Companion::Host, Companion::Port, sdk::AppInfo::PackageId);
         Log("Response: " + reply);
         if (reply == Companion::Answer)
             co_return true;

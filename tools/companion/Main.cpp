@@ -36,7 +36,8 @@ int Listen() {
     const int listener = Checked(socket(AF_INET, SOCK_STREAM, 0));
     const int yes = 1;
     Checked(setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes));
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Companion::Port), .sin_addr = {inet_addr(Companion::Host)}};
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(Companion::Port), .sin_addr = {inet_addr(Companion::Host)}};
     Checked(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address));
     Checked(listen(listener, 4));
     return listener;
@@ -45,7 +46,8 @@ int Listen() {
 std::string ReadLine(int caller) {
     std::string line;
     char c = 0;
-    while (line.size() < MaxRequestLength && BecomesReadable(caller, ByteWaitMs) && recv(caller, &c, 1, 0) == 1 && c != '\n')
+    while (line.size() < MaxRequestLength && BecomesReadable(caller, ByteWaitMs) &&
+           recv(caller, &c, 1, 0) == 1 && c != '\n')
         line += c;
     return line;
 }

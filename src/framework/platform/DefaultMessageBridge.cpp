@@ -32,7 +32,8 @@ std::optional<std::string> DefaultMessageBridge::Call(const std::string& tag, co
     return _impl->Call(tag, message);
 }
 
-engine::Task<std::string> DefaultMessageBridge::CallAsync(const std::string& tag, const std::string& message) {
+engine::Task<std::string> DefaultMessageBridge::CallAsync(const std::string& tag,
+                                                          const std::string& message) {
     const std::string replyTag = tag + std::to_string(_asyncCallbackCounter++);
     const engine::Completion<std::string> reply;
     // Registered first, since the reply may come while the call still runs.

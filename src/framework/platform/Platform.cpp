@@ -14,7 +14,8 @@ constexpr std::string_view ReservedInLinks = ":/?#[]@!$&'()*+,;=";
 
 struct Facade {
     std::shared_ptr<IMessageBridge> messageBridge = std::make_shared<Internal::DefaultMessageBridge>();
-    std::unique_ptr<Internal::IPlatformImpl> impl = std::make_unique<Internal::PlatformAndroid>(messageBridge);
+    std::unique_ptr<Internal::IPlatformImpl> impl =
+        std::make_unique<Internal::PlatformAndroid>(messageBridge);
 };
 
 Facade& Started() {
@@ -42,7 +43,8 @@ std::string Platform::GetVersionCode() {
 
 void Platform::SendMail(const std::string& recipient, const std::string& subject, const std::string& body) {
     Started();
-    engine::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", recipient, sdk::PercentEncode(subject, ReservedInLinks),
+    engine::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", recipient,
+                                sdk::PercentEncode(subject, ReservedInLinks),
                                 sdk::PercentEncode(body, ReservedInLinks)));
 }
 
@@ -62,7 +64,8 @@ bool Platform::OpenApplication(const std::string& appId) {
     return Started().impl->OpenApplication(appId);
 }
 
-engine::Task<std::string> Platform::FetchSocket(const std::string& hostName, int portNumber, const std::string& message) {
+engine::Task<std::string> Platform::FetchSocket(const std::string& hostName, int portNumber,
+                                                const std::string& message) {
     return Started().impl->FetchSocket(hostName, portNumber, message);
 }
 

@@ -38,7 +38,8 @@ bool PlatformAndroid::OpenApplication(const std::string& appId) {
     return ToBool(_bridge->Call(sdk::PluginTags::OpenApplication, appId));
 }
 
-engine::Task<std::string> PlatformAndroid::FetchSocket(const std::string& hostName, int portNumber, const std::string& message) {
+engine::Task<std::string> PlatformAndroid::FetchSocket(const std::string& hostName, int portNumber,
+                                                       const std::string& message) {
     const nlohmann::ordered_json request{{"host_name", hostName}, {"port", portNumber}, {"message", message}};
     return _bridge->CallAsync(sdk::PluginTags::FetchSocket, request.dump(2));
 }

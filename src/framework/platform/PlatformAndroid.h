@@ -15,7 +15,8 @@ public:
     virtual engine::Task<std::string> GetAdvertisingId() = 0;
     virtual bool IsApplicationInstalled(const std::string& appId) = 0;
     virtual bool OpenApplication(const std::string& appId) = 0;
-    virtual engine::Task<std::string> FetchSocket(const std::string& hostName, int portNumber, const std::string& message) = 0;
+    virtual engine::Task<std::string> FetchSocket(const std::string& hostName, int portNumber,
+                                                  const std::string& message) = 0;
     virtual void AddNativePlugin(const std::string& className) = 0;
 };
 
@@ -29,7 +30,8 @@ public:
     engine::Task<std::string> GetAdvertisingId() override;
     bool IsApplicationInstalled(const std::string& appId) override;
     bool OpenApplication(const std::string& appId) override;
-    engine::Task<std::string> FetchSocket(const std::string& hostName, int portNumber, const std::string& message) override;
+    engine::Task<std::string> FetchSocket(const std::string& hostName, int portNumber,
+                                          const std::string& message) override;
     void AddNativePlugin(const std::string& className) override;
 
     void SetActivity(const sdk::Activity& activity);

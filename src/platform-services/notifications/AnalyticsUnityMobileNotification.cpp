@@ -37,7 +37,9 @@ struct AnalyticsUnityMobileNotification::MergedData {
         return {json.value("originalData", ""), json.value("trackingData", "")};
     }
 
-    std::string ToJson() const { return Json{{"originalData", OriginalData}, {"trackingData", TrackingData}}.dump(); }
+    std::string ToJson() const {
+        return Json{{"originalData", OriginalData}, {"trackingData", TrackingData}}.dump();
+    }
 
     std::string OriginalData;
     std::string TrackingData;
@@ -45,8 +47,9 @@ struct AnalyticsUnityMobileNotification::MergedData {
 
 Task<> AnalyticsUnityMobileNotification::Initialize() {
     using Self = AnalyticsUnityMobileNotification;
-    _handle.AddObserver(Bridge(), {.OnNotificationShown = std::bind_front(&Self::OnNotificationShown, this),
-                                   .OnNotificationClicked = std::bind_front(&Self::OnNotificationClicked, this)});
+    _handle.AddObserver(Bridge(),
+                        {.OnNotificationShown = std::bind_front(&Self::OnNotificationShown, this),
+                         .OnNotificationClicked = std::bind_front(&Self::OnNotificationClicked, this)});
     co_return;
 }
 
@@ -68,7 +71,8 @@ void AnalyticsUnityMobileNotification::Wrap(ScheduleData& data) {
     data.ExtraData = MergedData{data.ExtraData.value_or(""), NotificationTracking().ToJson()}.ToJson();
 }
 
-auto AnalyticsUnityMobileNotification::TryParseMergedValue(int id, const std::string& mergedValue) -> std::optional<MergedData> {
+auto AnalyticsUnityMobileNotification::TryParseMergedValue(int id, const std::string& mergedValue)
+    -> std::optional<MergedData> {
     if (id < 0 || Trim(mergedValue).empty())
         return std::nullopt;
     try {
@@ -93,7 +97,8 @@ void AnalyticsUnityMobileNotification::OnNotificationClicked(int id, const std::
     }
 }
 
-void AnalyticsUnityMobileNotification::TrackAnalytics(int id, const std::string& trackingValue, const std::string& evName) const {
+void AnalyticsUnityMobileNotification::TrackAnalytics(int id, const std::string& trackingValue,
+                                                      const std::string& evName) const {
     if (!AnalyticsManager() || Trim(trackingValue).empty())
         return;
     FastLog::Info(fmt::format("[Kestrune] Received clicked from Notification id: {0}", id));

@@ -6,7 +6,8 @@ namespace Kestrune::Internal {
 
 /// The package's upper layer. It wraps each notification's extra data together with a tracking record, and
 /// unwraps and reports it when the notification comes back.
-class AnalyticsUnityMobileNotification : public ObserverManager<NotificationObserver, IUnityMobileNotification> {
+class AnalyticsUnityMobileNotification
+    : public ObserverManager<NotificationObserver, IUnityMobileNotification> {
 public:
     Task<> Initialize() override;
     void Schedule(ScheduleDataTime data) override;

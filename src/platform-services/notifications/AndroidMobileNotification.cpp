@@ -20,15 +20,16 @@ constexpr int LastSdkWithoutPrompt = 32;
 
 AndroidMobileNotification::AndroidMobileNotification(Color iconColor, std::string smallIcon, bool enableLog)
     : _center(sdk::Get<sdk::INotificationCenter>()),
-      _customNotificationBridge(std::make_unique<DefaultCustomNotificationBridge>(enableLog)), _iconColor(iconColor),
-      _smallIcon(std::move(smallIcon)) {
+      _customNotificationBridge(std::make_unique<DefaultCustomNotificationBridge>(enableLog)),
+      _iconColor(iconColor), _smallIcon(std::move(smallIcon)) {
     auto& mono = Scenes::PersistentRoot().AddChild("AndroidMobileNotification").Add<NotificationMono>();
     mono.onApplicationFocused.Connect(*this, &AndroidMobileNotification::CheckNotificationClicked);
 }
 
 Task<> AndroidMobileNotification::Initialize() {
     _center.RequestPermission();
-    if (_center.PermissionStatus() != sdk::Permission::Granted || AndroidVersion::SDKInt() > LastSdkWithoutPrompt) {
+    if (_center.PermissionStatus() != sdk::Permission::Granted ||
+        AndroidVersion::SDKInt() > LastSdkWithoutPrompt) {
         co_await WaitUntil([this] { return _center.PermissionStatus() != sdk::Permission::Pending; });
         if (_center.PermissionStatus() != sdk::Permission::Granted)
             co_return;
@@ -41,15 +42,17 @@ Task<> AndroidMobileNotification::Initialize() {
 void AndroidMobileNotification::Schedule(ScheduleDataTime data) {
     if (!CanShowNotification(data.Id))
         return;
-    FastLog::Info(fmt::format("[Kestrune] Notification RepeatFromNow at {0}s Repeat after {1}s", data.DelaySeconds, data.RepeatSeconds));
-    Send(data, sdk::Now() + std::chrono::seconds(data.DelaySeconds), std::chrono::seconds(data.RepeatSeconds));
+    FastLog::Info(fmt::format("[Kestrune] Notification RepeatFromNow at {0}s Repeat after {1}s",
+                              data.DelaySeconds, data.RepeatSeconds));
+    Send(data, sdk::Now() + std::chrono::seconds(data.DelaySeconds),
+         std::chrono::seconds(data.RepeatSeconds));
 }
 
 void AndroidMobileNotification::Schedule(ScheduleDataDay data) {
     if (!CanShowNotification(data.Id))
         return;
-    FastLog::Info(fmt::format("[Kestrune] Notification RepeatAtExactlyTime at {0}h{1}m Repeat each {2} days", data.AtHour,
-                              data.AtMinute, data.RepeatAfterDays));
+    FastLog::Info(fmt::format("[Kestrune] Notification RepeatAtExactlyTime at {0}h{1}m Repeat each {2} days",
+                              data.AtHour, data.AtMinute, data.RepeatAfterDays));
     Send(data, sdk::TodayAt(data.AtHour, data.AtMinute), std::chrono::days(data.RepeatAfterDays));
 }
 

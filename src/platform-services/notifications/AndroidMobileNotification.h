@@ -19,7 +19,9 @@ private:
 };
 
 /// The package's lower layer, which talks to the device.
-class AndroidMobileNotification final : public ObserverManager<NotificationObserver, IUnityMobileNotification>, public Tracked {
+class AndroidMobileNotification final
+    : public ObserverManager<NotificationObserver, IUnityMobileNotification>,
+      public Tracked {
 public:
     AndroidMobileNotification(Color iconColor, std::string smallIcon, bool enableLog);
 

@@ -74,7 +74,8 @@ void CmdListener::ScheduleFrom(const Fields& fields) {
 
     const int id = isBanner ? BannerId : BasicId;
     if (fields[Kind] == "time")
-        _notification.Schedule(ScheduleDataTime(id, title, text).AddDelay(a).AddRepeat(b).AddBackground(background));
+        _notification.Schedule(
+            ScheduleDataTime(id, title, text).AddDelay(a).AddRepeat(b).AddBackground(background));
     else if (fields[Kind] == "day")
         _notification.Schedule(ScheduleDataDay(id, title, text).AddTime(a, b).AddBackground(background));
 }

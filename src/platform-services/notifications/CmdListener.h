@@ -6,8 +6,9 @@
 
 namespace Kestrune::Internal {
 
-/// The tester's command "test-notification". Its argument is `basic|banner-time|day-A[-B[-title[-text[-background]]]]`,
-/// where A and B are the delay and the repeat in seconds, or the hour and the minute.
+/// The tester's command "test-notification". Its argument is
+/// `basic|banner-time|day-A[-B[-title[-text[-background]]]]`, where A and B are the delay and the repeat in
+/// seconds, or the hour and the minute.
 class CmdListener final : public Tracked {
 public:
     explicit CmdListener(IUnityMobileNotification& notification);

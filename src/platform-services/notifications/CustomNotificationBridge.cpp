@@ -11,7 +11,8 @@ namespace {
 
 std::string LoggedJson(const auto& data) {
     std::string json = data.ToJson();
-    FastLog::Info(fmt::format("[Kestrune] {} {} {}", json, data.TitleColor().value_or(""), data.MessageColor().value_or("")));
+    FastLog::Info(fmt::format("[Kestrune] {} {} {}", json, data.TitleColor().value_or(""),
+                              data.MessageColor().value_or("")));
     return json;
 }
 

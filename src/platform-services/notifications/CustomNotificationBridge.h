@@ -39,7 +39,9 @@ public:
 
     void Schedule(const ScheduleDataTime& data) override { _bridge.Schedule(data); }
     void Schedule(const ScheduleDataDay& data) override { _bridge.Schedule(data); }
-    std::optional<sdk::NotificationIntent> GetNotificationData() override { return _bridge.GetNotificationData(); }
+    std::optional<sdk::NotificationIntent> GetNotificationData() override {
+        return _bridge.GetNotificationData();
+    }
     void CancelNotification(int id) override { _bridge.CancelNotification(id); }
 
 private:

@@ -10,7 +10,8 @@ std::unique_ptr<IUnityMobileNotification> UnityMobileNotificationBuilder::Builde
 
 namespace Internal {
 
-DefaultUnityMobileNotification::DefaultUnityMobileNotification(IAnalyticsManager* analyticsManager, Color iconColor, bool enableLog)
+DefaultUnityMobileNotification::DefaultUnityMobileNotification(IAnalyticsManager* analyticsManager,
+                                                               Color iconColor, bool enableLog)
     : _analyticsManager(analyticsManager),
       _bridge(std::make_unique<AndroidMobileNotification>(iconColor, "ic_notification.png", enableLog)) {}
 

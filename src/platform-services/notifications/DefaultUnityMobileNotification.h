@@ -14,7 +14,9 @@ public:
     void Dispose() override;
 
     IAnalyticsManager* AnalyticsManager() const override { return _analyticsManager; }
-    void SetAnalyticsManager(IAnalyticsManager* analyticsManager) override { _analyticsManager = analyticsManager; }
+    void SetAnalyticsManager(IAnalyticsManager* analyticsManager) override {
+        _analyticsManager = analyticsManager;
+    }
     IUnityMobileNotification& Bridge() const override { return *_bridge; }
     void SetBridge(std::unique_ptr<IUnityMobileNotification> bridge) override { _bridge = std::move(bridge); }
 

@@ -10,7 +10,8 @@ namespace Kestrune::Internal {
 /// Reads from `fallbackBridge` until `bridge` has started, which may be long after the time-out or never.
 class BaseRemoteConfigManager final : public IRemoteConfigManager {
 public:
-    BaseRemoteConfigManager(std::unique_ptr<IRemoteConfigBridge> bridge, std::unique_ptr<IRemoteConfigBridge> fallbackBridge);
+    BaseRemoteConfigManager(std::unique_ptr<IRemoteConfigBridge> bridge,
+                            std::unique_ptr<IRemoteConfigBridge> fallbackBridge);
 
     Task<> Initialize(float timeOut) override;
     bool GetBool(const std::string& key) override { return Source().GetBool(key); }

@@ -57,7 +57,8 @@ Task<> FirebaseRemoteConfigBridge::ApplyFetchedData(sdk::IRemoteSettings& instan
 
 void FirebaseRemoteConfigBridge::OnRealTimeConfigUpdateListener(const sdk::SettingsUpdate& update) {
     if (update.error != sdk::UpdateError::None) {
-        FastLog::Error(fmt::format("{0} Error occurred while listening: {1}", RemoteConfigLogPrefix, static_cast<int>(update.error)));
+        FastLog::Error(fmt::format("{0} Error occurred while listening: {1}", RemoteConfigLogPrefix,
+                                   static_cast<int>(update.error)));
         return;
     }
     FastLog::Info(fmt::format("{} Updated keys: {}", RemoteConfigLogPrefix, fmt::join(update.keys, ", ")));

@@ -20,7 +20,8 @@ public:
 /// Throws `std::out_of_range` for a missing key, `std::invalid_argument` for a value of another type.
 class LocalRemoteConfigBridge final : public IRemoteConfigBridge {
 public:
-    explicit LocalRemoteConfigBridge(std::shared_ptr<const sdk::SettingValues> defaults) : _defaults(std::move(defaults)) {}
+    explicit LocalRemoteConfigBridge(std::shared_ptr<const sdk::SettingValues> defaults)
+        : _defaults(std::move(defaults)) {}
 
     Task<bool> Initialize() override { co_return true; }
     bool GetBool(const std::string& key) override;

@@ -25,7 +25,8 @@ constexpr const char* CacheFolder = "firebase_storage";
 constexpr std::size_t MaxDownloadBytes = 1 << 20;
 
 bool StaysInside(std::string_view path) {
-    return !path.starts_with('/') && path.find('\0') == path.npos && std::ranges::count(Split(path, '/'), "..") == 0;
+    return !path.starts_with('/') && path.find('\0') == path.npos &&
+           std::ranges::count(Split(path, '/'), "..") == 0;
 }
 
 std::string DecodeUtf8(std::string_view bytes) {
@@ -60,7 +61,8 @@ Task<bool> FirebaseStorageBridge::Initialize() {
     co_return true;
 }
 
-Task<std::optional<std::string>> FirebaseStorageBridge::GetText(std::string path, bool saveFile, float timeOutSeconds) {
+Task<std::optional<std::string>> FirebaseStorageBridge::GetText(std::string path, bool saveFile,
+                                                                float timeOutSeconds) {
     return GetData(std::move(path), saveFile, timeOutSeconds, &DecodeUtf8);
 }
 
@@ -70,7 +72,8 @@ std::filesystem::path FirebaseStorageBridge::GetWritablePath(const std::string& 
     return DataDir() / CacheFolder / path;
 }
 
-Task<std::optional<std::string>> FirebaseStorageBridge::GetBytes(std::string path, bool saveFile, float timeOutSeconds) {
+Task<std::optional<std::string>> FirebaseStorageBridge::GetBytes(std::string path, bool saveFile,
+                                                                 float timeOutSeconds) {
     const std::filesystem::path filePath = GetWritablePath(path);
     if (auto copy = co_await CheckLocalFile(path, filePath)) {
         Log("Use local file: " + filePath.string());
@@ -94,7 +97,8 @@ Task<std::optional<std::string>> FirebaseStorageBridge::GetBytes(std::string pat
     co_return bytes;
 }
 
-Task<std::optional<std::string>> FirebaseStorageBridge::CheckLocalFile(std::string path, std::filesystem::path filePath) {
+Task<std::optional<std::string>> FirebaseStorageBridge::CheckLocalFile(std::string path,
+                                                                       std::filesystem::path filePath) {
     if (!std::filesystem::is_regular_file(filePath))
         co_return std::nullopt;
     const std::string serverHash = co_await _bridge.GetMd5(path);

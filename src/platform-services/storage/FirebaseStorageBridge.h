@@ -19,7 +19,8 @@ public:
 
     /// `GetText` for any kind of file.
     template <class T>
-    Task<std::optional<T>> GetData(std::string path, bool saveFile, float timeOutSeconds, T (*converter)(std::string_view bytes)) {
+    Task<std::optional<T>> GetData(std::string path, bool saveFile, float timeOutSeconds,
+                                   T (*converter)(std::string_view bytes)) {
         try {
             if (const auto bytes = co_await GetBytes(path, saveFile, timeOutSeconds))
                 co_return converter(*bytes);

@@ -17,7 +17,8 @@ public:
 
     virtual Task<bool> Initialize() = 0;
     /// Never fails: it logs why, and ends with no text. The time-out is the download's, in game time.
-    virtual Task<std::optional<std::string>> GetText(std::string path, bool saveFile, float timeOutSeconds) = 0;
+    virtual Task<std::optional<std::string>> GetText(std::string path, bool saveFile,
+                                                     float timeOutSeconds) = 0;
 };
 
 namespace FirebaseStorageManager {

@@ -31,7 +31,9 @@ public:
     }
 
 private:
-    static std::string Require(std::optional<std::string> bytes) { return bytes ? std::move(*bytes) : throw NoSuchFile(); }
+    static std::string Require(std::optional<std::string> bytes) {
+        return bytes ? std::move(*bytes) : throw NoSuchFile();
+    }
 
     std::filesystem::path _folder;
 };

@@ -28,7 +28,8 @@ public:
     /// The file's MD5 digest, in Base64.
     virtual engine::Task<std::string> GetMd5(std::string path) = 0;
     /// A file longer than `maxBytes` is a failure.
-    virtual engine::Task<std::string> Download(std::string path, std::size_t maxBytes, std::stop_token cancel) = 0;
+    virtual engine::Task<std::string> Download(std::string path, std::size_t maxBytes,
+                                               std::stop_token cancel) = 0;
 };
 
 /// Chooses this run's bucket: an HTTP(S) address, a folder, "off", or the empty text for the default.

@@ -103,7 +103,8 @@ private:
         std::array<char, 1024> buffer;
         while (_received.find('\n') == std::string::npos) {
             std::size_t count = 0;
-            if (!Succeeded(curl_easy_recv(_easy.get(), buffer.data(), buffer.size(), &count), CURL_WAIT_POLLIN))
+            if (!Succeeded(curl_easy_recv(_easy.get(), buffer.data(), buffer.size(), &count),
+                           CURL_WAIT_POLLIN))
                 continue;
             if (count == 0)
                 break;
@@ -132,7 +133,8 @@ private:
         const auto left = std::chrono::ceil<milliseconds>(_deadline - Clock::now());
         if (left.count() <= 0)
             Check(CURLE_OPERATION_TIMEDOUT);
-        curl_multi_poll(_multi.get(), socket, socket ? 1 : 0, static_cast<int>(std::min(left, longest).count()), nullptr);
+        curl_multi_poll(_multi.get(), socket, socket ? 1 : 0,
+                        static_cast<int>(std::min(left, longest).count()), nullptr);
         if (_quit.stop_requested() || _cancel.stop_requested())
             throw std::runtime_error("Cancelled");
     }
@@ -157,9 +159,8 @@ engine::Task<HttpResponse> HttpGet(std::string url, Limits limits, std::stop_tok
 engine::Task<std::string> ExchangeLine(const std::string& host, int port, std::string line, Limits limits) {
     // The address only says where to connect; no HTTP is spoken.
     return engine::RunInBackground(
-        [url = fmt::format("http://{}:{}", host, port), line = std::move(line), limits](std::stop_token quit) {
-            return Connection(url, limits, std::move(quit)).Exchange(line);
-        });
+        [url = fmt::format("http://{}:{}", host, port), line = std::move(line),
+         limits](std::stop_token quit) { return Connection(url, limits, std::move(quit)).Exchange(line); });
 }
 
 } // namespace sdk::Network

@@ -7,8 +7,8 @@
 #include <stop_token>
 #include <string>
 
-/// Exchanges that run off the main loop and end on it. Each fails with `std::runtime_error` if the peer cannot
-/// be reached or oversteps a limit, and none delays quitting.
+/// Exchanges that run off the main loop and end on it. Each fails with `std::runtime_error` if the peer
+/// cannot be reached or oversteps a limit, and none delays quitting.
 namespace sdk::Network {
 
 struct Limits {

@@ -94,7 +94,8 @@ private:
         if (!_hasChannel)
             return;
         // One a frame, since a listener may schedule or cancel.
-        const auto first = std::ranges::min_element(_pending, {}, [](const auto& entry) { return entry.second.fireTime; });
+        const auto first =
+            std::ranges::min_element(_pending, {}, [](const auto& entry) { return entry.second.fireTime; });
         if (first != _pending.end() && first->second.fireTime <= Now())
             Deliver(first->second);
     }
@@ -107,7 +108,8 @@ private:
         onArrived.Emit({notification.id, notification.intentData});
     }
 
-    /// Reminders are not worth stopping for: a damaged file is written over, a failed write waits for a change.
+    /// Reminders are not worth stopping for: a damaged file is written over, a failed write waits for a
+    /// change.
     void Load() {
         try {
             for (const Json& entry : Json::parse(ReadFile(DataDir() / FileName).value_or("[]")))

@@ -29,7 +29,8 @@ public:
 
     void UnityScheduleDate(const std::string& text) override {
         const json record = json::parse(text);
-        Send(record, TodayAt(record.at("atHour"), record.at("atMinute")), std::chrono::days(record.at("repeatDays").get<int>()));
+        Send(record, TodayAt(record.at("atHour"), record.at("atMinute")),
+             std::chrono::days(record.at("repeatDays").get<int>()));
     }
 
     std::optional<std::string> GetIntentExtraData() override {

@@ -61,8 +61,8 @@ private:
     void FetchSocket(const json& call) {
         const json request = json::parse(call.at("message").get<std::string>());
         const std::string replyTag = call.at("callback_tag");
-        Reply(replyTag,
-              Network::ExchangeLine(request.at("host_name"), request.at("port"), request.at("message"), SocketLimits))
+        Reply(replyTag, Network::ExchangeLine(request.at("host_name"), request.at("port"),
+                                              request.at("message"), SocketLimits))
             .Forget();
     }
 

@@ -20,9 +20,11 @@ void TesterScreen::Show(std::string_view title, Sender send) {
     Log::Info("[Tester] {}. Type a command, a tab and its argument.", title);
 }
 
-void TesterScreen::AddCommand(const std::string& name, const std::string& description, const std::string& sample) {
+void TesterScreen::AddCommand(const std::string& name, const std::string& description,
+                              const std::string& sample) {
     _commands.insert(name);
-    Log::Info("[Tester]   {:<20} {}{}", name, description, sample.empty() ? "" : " (for example " + sample + ")");
+    Log::Info("[Tester]   {:<20} {}{}", name, description,
+              sample.empty() ? "" : " (for example " + sample + ")");
 }
 
 void TesterScreen::Type(std::string_view line) {

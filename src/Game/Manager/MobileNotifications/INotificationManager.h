@@ -14,11 +14,11 @@ public:
     static constexpr ServiceAttribute Service{"INotificationManager"};
 
     /// A `repeatSeconds` of 0 is no repeat.
-    virtual void AddNotifyFromNow(std::string_view moduleId, int id, std::string_view title, std::string_view message,
-                                  int delaySeconds, int repeatSeconds) = 0;
+    virtual void AddNotifyFromNow(std::string_view moduleId, int id, std::string_view title,
+                                  std::string_view message, int delaySeconds, int repeatSeconds) = 0;
     /// At a local time of day, and again every `repeat` days.
-    virtual void AddNotifyExactly(std::string_view moduleId, int id, std::string_view title, std::string_view message,
-                                  int hour, int minute, int repeat) = 0;
+    virtual void AddNotifyExactly(std::string_view moduleId, int id, std::string_view title,
+                                  std::string_view message, int hour, int minute, int repeat) = 0;
     virtual void CancleNotify(int id) = 0;
     /// `action` runs once, at `Destroy`.
     virtual void DisposeRegister(Action action) = 0;

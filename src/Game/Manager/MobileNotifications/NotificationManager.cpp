@@ -16,13 +16,17 @@ void NotificationManager::Destroy() {
 void NotificationManager::AddNotifyFromNow(std::string_view /*moduleId*/, int id, std::string_view title,
                                            std::string_view message, int delaySeconds, int repeatSeconds) {
     CancleNotify(id);
-    _notificationService->Schedule(ScheduleDataTime(id, std::string(title), std::string(message)).AddDelay(delaySeconds).AddRepeat(repeatSeconds));
+    _notificationService->Schedule(ScheduleDataTime(id, std::string(title), std::string(message))
+                                       .AddDelay(delaySeconds)
+                                       .AddRepeat(repeatSeconds));
 }
 
 void NotificationManager::AddNotifyExactly(std::string_view /*moduleId*/, int id, std::string_view title,
                                            std::string_view message, int hour, int minute, int repeat) {
     CancleNotify(id);
-    _notificationService->Schedule(ScheduleDataDay(id, std::string(title), std::string(message)).AddTime(hour, minute).AddRepeat(repeat));
+    _notificationService->Schedule(ScheduleDataDay(id, std::string(title), std::string(message))
+                                       .AddTime(hour, minute)
+                                       .AddRepeat(repeat));
 }
 
 void NotificationManager::CancleNotify(int id) {

@@ -18,7 +18,8 @@ public:
     void DisposeRegister(Action action) override;
 
 private:
-    std::unique_ptr<IUnityMobileNotification> _notificationService = UnityMobileNotificationBuilder::Builder().Build();
+    std::unique_ptr<IUnityMobileNotification> _notificationService =
+        UnityMobileNotificationBuilder::Builder().Build();
     Signal<> _disposeAction;
 };
 

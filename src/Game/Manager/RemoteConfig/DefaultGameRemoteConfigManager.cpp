@@ -21,7 +21,8 @@ sdk::SettingValues LoadDefaults() {
 } // namespace
 
 DefaultGameRemoteConfigManager::DefaultGameRemoteConfigManager()
-    : _remoteConfig(FirebaseRemoteConfigManager::Builder{.Defaults = LoadDefaults(), .UseRealTime = true}.Build()) {}
+    : _remoteConfig(
+          FirebaseRemoteConfigManager::Builder{.Defaults = LoadDefaults(), .UseRealTime = true}.Build()) {}
 
 Task<bool> DefaultGameRemoteConfigManager::Initialize() {
     co_await _remoteConfig->Initialize(TimeOutSeconds);
