@@ -21,7 +21,7 @@ enum class IapIds {
 };
 
 /// Empty for a value that is not a member.
-std::string_view NameOf(IapIds id);
+std::string_view IapNameOf(IapIds id);
 
 /// The wallet entry that a grant fills; `Unknown` if there is none.
 InventoryToken TokenOf(PurchasableCategory category);

@@ -1,0 +1,92 @@
+#include "Game/Manager/Saves/DataManagers.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Files.h"
+
+namespace Game {
+namespace {
+
+/// A thousand times the largest save file. It bounds what a hostile one can make the reader allocate.
+constexpr std::size_t MaxFileBytes = 4 << 20;
+constexpr double RetryInterval = 2;
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
+}
+
+} // namespace
+
+FileDataManager::FileDataManager(DataFormat format) : _format(format) {
+    Engine::Current().On(Phase::LateUpdate, [self = Ref(this)] {
+        if (self && Time::Now() >= self->_retryTime)
+            self->Retry();
+    });
+    Engine::Current().On(Phase::Flush, [self = Ref(this)] {
+        if (self)
+            self->Retry();
+    });
+}
+
+void FileDataManager::Read(std::string_view key, const Decoder& decode) {
+    const auto path = PathOf(key);
+    try {
+        const auto bytes = ReadFile(path, MaxFileBytes);
+        if (bytes && !(_format == DataFormat::Json && IsBlank(*bytes)))
+            decode(*bytes);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read {}: {}", path.string(), error.what());
+        _damaged.insert(path);
+        TrySetAside(path);
+    }
+}
+
+bool FileDataManager::Write(std::string_view key, std::string_view bytes) {
+    File file{PathOf(key), std::string(bytes)};
+    std::erase_if(_unwritten, [&](const File& older) { return older.path == file.path; });
+    return WriteOrKeep(std::move(file));
+}
+
+std::filesystem::path FileDataManager::PathOf(std::string_view key) const {
+    return DataDir() / fmt::format("{}data.{}", key, _format == DataFormat::Json ? "json" : "bin");
+}
+
+bool FileDataManager::TrySetAside(const std::filesystem::path& path) {
+    try {
+        Log::Warning("The damaged file is kept as {}", SetAside(path).string());
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            Log::Error("Cannot set the damaged file aside: {}", error.what());
+            return false;
+        }
+    }
+    _damaged.erase(path);
+    return true;
+}
+
+bool FileDataManager::WriteOrKeep(File file) {
+    try {
+        if (!_damaged.contains(file.path) || TrySetAside(file.path)) {
+            ReplaceFile(file.path, file.bytes);
+            return true;
+        }
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot save: {}", error.what());
+    }
+    if (_unwritten.empty())
+        _retryTime = Time::Now() + RetryInterval;
+    _unwritten.push_back(std::move(file));
+    return false;
+}
+
+void FileDataManager::Retry() {
+    for (File& file : std::exchange(_unwritten, {}))
+        WriteOrKeep(std::move(file));
+}
+
+EditorDataManager::EditorDataManager() : FileDataManager(DataFormat::Json) {
+    Log::Info("Write path: {}", DataDir().string());
+}
+
+} // namespace Game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Game/Prelude.h"
+#include "engine/core/Ref.h"
+#include "framework/IDataManager.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace Game {
+
+/// Keeps each key in a file of the data folder, and lets no failure out. A file that cannot be read is
+/// renamed aside. A write that fails leaves the old file, and is tried again every two seconds and when
+/// the app is paused or quits.
+class FileDataManager : public IDataManager, public Tracked {
+public:
+    DataFormat Format() const override { return _format; }
+    void Read(std::string_view key, const Decoder& decode) override;
+    bool Write(std::string_view key, std::string_view bytes) override;
+
+protected:
+    explicit FileDataManager(DataFormat format);
+
+private:
+    struct File {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+
+    std::filesystem::path PathOf(std::string_view key) const;
+    bool TrySetAside(const std::filesystem::path& path);
+    bool WriteOrKeep(File file);
+    void Retry();
+
+    DataFormat _format;
+    /// In the order in which they were asked for.
+    std::vector<File> _unwritten;
+    double _retryTime = 0;
+    /// Unreadable files that are still in their place, and must not be overwritten.
+    std::set<std::filesystem::path> _damaged;
+};
+
+/// The save files: "{key}data.bin", in [MS-NRBF].
+class MobileDataManager final : public FileDataManager {
+public:
+    MobileDataManager() : FileDataManager(DataFormat::Binary) {}
+};
+
+/// The readable alternative: "{key}data.json".
+class EditorDataManager final : public FileDataManager {
+public:
+    EditorDataManager();
+};
+
+/// The store that the game uses.
+class GameDataManager final : public IDataManager {
+public:
+    Task<> Initialize() override { return _bridge.Initialize(); }
+    DataFormat Format() const override { return _bridge.Format(); }
+    void Read(std::string_view key, const Decoder& decode) override { _bridge.Read(key, decode); }
+    bool Write(std::string_view key, std::string_view bytes) override { return _bridge.Write(key, bytes); }
+
+private:
+    MobileDataManager _bridge;
+};
+
+} // namespace Game
