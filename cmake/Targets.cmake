@@ -23,6 +23,7 @@ function(vantrelo_program name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE common ${arg_USES})
   target_precompile_headers(${name} REUSE_FROM common)
+  add_dependencies(${name} assets)
 endfunction()
 
 # A link in the build tree that stays right when the checkout is moved.

@@ -22,6 +22,8 @@ struct Painter {
     Painter Within(const Affine& local) const { return {list, toScreen * local, tint, clip}; }
     Painter Tinted(Color color) const { return {list, toScreen, tint * color, clip}; }
 
+    void DrawTriangle(TextureId texture, const std::array<Vec2, 3>& corners,
+                      const std::array<Vec2, 3>& uvs) const;
     /// Corners go round the quad: bottom left, bottom right, top right, top left.
     void DrawQuad(TextureId texture, const std::array<Vec2, 4>& corners,
                   const std::array<Vec2, 4>& uvs) const;

@@ -39,6 +39,39 @@ public:
 
     /// The size that the text takes unshrunk; `width` matters only if it wraps.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float width);
+
+private:
+    /// Places and lengths are in em.
+    struct Letter {
+        /// In the font's list.
+        int glyph = 0;
+        char32_t codePoint = 0;
+        std::optional<Color> tagColor;
+        /// On the baseline, from the box's bottom left.
+        Vec2 place{};
+    };
+
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
+
+    void Read(std::string_view text);
+    /// Returns the width of the widest line.
+    float BreakLines(float width);
+    Line TakeLine(std::size_t begin, float width);
+    void Shrink(Vec2 box);
+    void Align(Vec2 box);
+    /// What the outline adds at either end of a line.
+    float Margin() const;
+
+    TextStyle _style;
+    /// The style's size after shrinking.
+    float _size = 0;
+    std::vector<Letter> _letters;
+    std::vector<Line> _lines;
+    std::vector<Color> _openTags;
 };
 
 std::string StripTags(std::string_view text);

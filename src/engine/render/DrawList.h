@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// A point of a polygon, in screen pixels from the bottom left.
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// The triangles of one frame, in as few batches as give the same picture: a polygon joins an earlier
+/// batch of its texture when nothing drawn since lies under it. It keeps its memory from frame to frame.
+class DrawList {
+public:
+    struct Vertex {
+        /// In pixels from the top left, as the back end wants it.
+        Vec2 position;
+        std::array<std::uint8_t, 4> color;
+        Vec2 uv;
+    };
+
+    /// One draw call. Every three vertices are a triangle.
+    struct Batch {
+        TextureId texture = 0;
+        std::vector<Vertex> vertices;
+    };
+
+    void Reset(Vec2 screenSize);
+    /// Adds a triangle or a convex quad, cut to `clip` if there is one. What cannot be seen is left out.
+    void Add(TextureId texture, std::span<const Corner> polygon, Color color, const Rect* clip = nullptr);
+
+    Vec2 ScreenSize() const { return _screen.max; }
+    std::span<const Batch> Batches() const { return std::span(_batches).first(_used); }
+
+private:
+    static constexpr int Columns = 64;
+    static constexpr int Rows = 96;
+
+    Batch& BatchFor(TextureId texture, const Rect& bounds);
+    std::size_t FirstBatchOf(TextureId texture, std::size_t from);
+
+    Rect _screen;
+    std::vector<Batch> _batches;
+    std::size_t _used = 0;
+    /// For each cell of a grid over the screen, the last batch that draws there.
+    std::array<std::array<std::uint16_t, Columns>, Rows> _topBatch{};
+};
+
+} // namespace engine
