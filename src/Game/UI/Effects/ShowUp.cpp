@@ -1,0 +1,54 @@
+#include "Game/UI/Effects/ShowUp.h"
+
+#include "Game/Manager/IManagerSound.h"
+#include "framework/ServiceLocator.h"
+
+namespace Game {
+namespace {
+
+Tween PopIn(GameObject& target, const DelayedShowUpData& data) {
+    return Tweens::ScaleFrom(target, {0, 0}, target.LocalScale(), data.showDuration)
+        .SetDelay(data.delayDuration)
+        .OnStart([&sound = Resolve<IManagerSound>()] { sound.PlaySfx(AudioFileName::SmallPop); });
+}
+
+} // namespace
+
+void DelayedShowUp::OnStart() {
+    PopIn(Object(), data).SetEase(Ease::OutBack);
+}
+
+void DelayedShowUpGroup::OnStart() {
+    const Sequence sequence(*this);
+    for (const DelayedShowUpGroupData& entry : data)
+        sequence.Join(PopIn(*entry.target, entry));
+    sequence.SetDelay(delayDuration).SetEase(Ease::OutBack);
+}
+
+void UiShowUpEffect::OnCreate() {
+    canvasGroup->alpha = 0;
+    canvasGroup->interactable = false;
+}
+
+Sequence UiShowUpEffect::ShowUp(float duration, float delay) {
+    _seq.Kill();
+    canvasGroup->alpha = 0;
+    canvasGroup->interactable = false;
+    _seq = Sequence(*this)
+               .Append(Tweens::To(*canvasGroup, canvasGroup->alpha, 1, duration))
+               .Join(Tweens::ScaleFrom(Object(), {0.9, 0.9}, {1, 1}, 0.7f * duration));
+    _seq.SetDelay(delay).OnComplete([this] { canvasGroup->interactable = true; });
+    return _seq;
+}
+
+Sequence UiShowUpEffectGroup::ShowUp() {
+    _sequence.Kill();
+    _sequence = Sequence(*this);
+    for (int shown = 0; const Ref<UiShowUpEffect>& card : group)
+        if (card)
+            _sequence.Join(card->ShowUp(eachDuration, static_cast<float>(shown++) * eachDelay));
+    _sequence.SetDelay(firstDelay);
+    return _sequence;
+}
+
+} // namespace Game

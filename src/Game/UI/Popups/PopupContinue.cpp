@@ -1,0 +1,61 @@
+#include "Game/UI/Popups/PopupContinue.h"
+
+namespace Game {
+
+void PopupContinue::OnCreate() {
+    ResolveInjection(*this);
+    _managerEvents->AddListener(EventId::UpdateUI, *this, &PopupContinue::UpdateUI);
+}
+
+void PopupContinue::OnDestroy() {
+    _managerEvents->RemoveListener(EventId::UpdateUI, *this, &PopupContinue::UpdateUI);
+}
+
+PopupContinue& PopupContinue::Init(Action winByRuby, Action winByAds, Action surrender) {
+    _onWinByRuby = std::move(winByRuby);
+    _onWinByAds = std::move(winByAds);
+    _onSurrender = std::move(surrender);
+    OnHide([this] { Decide(_onSurrender); });
+    return *this;
+}
+
+void PopupContinue::OnBtnHearthPressed() {
+    if (PreventHiding())
+        return;
+    if (_database->Data().ruby < std::max(_database->LevelData().reviveRubyCost, 1))
+        return;
+    Decide(_onWinByRuby);
+}
+
+void PopupContinue::OnBtnAdsPressed() {
+    if (!PreventHiding())
+        StartRoutine(PassByVideo());
+}
+
+void PopupContinue::UpdateUI() {
+    const int cost = _database->LevelData().reviveRubyCost;
+    txtRuby->SetText(std::to_string(_database->Data().ruby));
+    txtCost->SetText(std::to_string(cost));
+    btnAd->Object().SetActive(cost == 1);
+}
+
+Routine PopupContinue::PassByVideo() {
+    bool watched = false;
+    {
+        // No other choice may overtake a video that is on its way.
+        SetPreventHiding(true);
+        const ScopeExit unlock([this] { SetPreventHiding(false); });
+        watched = co_await _managerAd->ShowVideoReward();
+    }
+    if (watched)
+        Decide(_onWinByAds);
+}
+
+void PopupContinue::Decide(Action& outcome) {
+    Action chosen = std::move(outcome);
+    _onWinByRuby = _onWinByAds = _onSurrender = nullptr;
+    RunOnce(chosen);
+    Hide();
+}
+
+} // namespace Game

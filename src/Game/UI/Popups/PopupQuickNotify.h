@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Game/Manager/IManagerSound.h"
+#include "Game/UI/Popups/PopupBase.h"
+#include "engine/animation/Clip.h"
+#include "engine/ui/Label.h"
+
+namespace Game {
+
+/// A toast. It hides by itself when its animation ends.
+class PopupQuickNotify : public PopupBase {
+public:
+    Ref<Label> txtNotify;
+    Ref<ClipPlayer> anim;
+
+    void ShowWithText(std::string_view text);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Inject<IManagerSound> _managerSound;
+};
+
+} // namespace Game

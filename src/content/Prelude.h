@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Game/Prelude.h"
+
+namespace content {
+using namespace Game;
+} // namespace content

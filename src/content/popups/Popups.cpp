@@ -1,0 +1,30 @@
+#include "content/popups/Popups.h"
+
+#include "Game/Manager/DefaultPopupManager.h"
+#include "content/kit/Frames.h"
+#include "content/popups/LevelPopups.h"
+#include "content/popups/SharedPopups.h"
+
+namespace content {
+
+std::vector<Prefab> PopupTemplates() {
+    return {
+        ConfirmPopup(),
+        QuickNotifyPopup(),
+        PausePopup(),
+        ContinuePopup(),
+    };
+}
+
+Prefab PopupCanvasTemplate() {
+    return {"CanvasPopup", [](GameObject& object) {
+                CanvasPopupController& controller = object.Add<CanvasPopupController>();
+                controller.canvas = object.Add<Canvas>(CanvasOrder::Popups);
+                controller.canvasScaler = object.Add<CanvasScaler>();
+                controller.hiddenContainer = AddBox(object, "hiddenContainer");
+                controller.hiddenContainer->SetActive(false);
+                controller.visibleContainer = AddBox(object, "visibleContainer");
+            }};
+}
+
+} // namespace content

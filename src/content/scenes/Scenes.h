@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/Prelude.h"
+#include "engine/scene/GameObject.h"
+
+// Each is given the root of its scene.
+namespace content {
+
+void BuildLaunchScene(GameObject& root);
+void BuildLoadingScene(GameObject& root);
+void BuildGameScene(GameObject& root);
+
+} // namespace content
