@@ -15,6 +15,15 @@ bool IsWithin(const GameObject* object, const GameObject& ancestor) {
     return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
 }
 
+void CollectControls(GameObject& object, std::vector<GameObject*>& controls) {
+    if (!object.IsActive())
+        return;
+    if (const Clickable* control = FindPart<Clickable>(object); control && control->IsInteractable())
+        controls.push_back(&object);
+    for (GameObject& child : object.Children())
+        CollectControls(child, controls);
+}
+
 } // namespace
 
 Vec2 CenterOf(const GameObject& widget) {
@@ -48,6 +57,13 @@ std::optional<std::string> WhyNotTappable(const GameObject& widget) {
     if (receiver && !receiver->IsInteractable())
         return "is not interactable";
     return std::nullopt;
+}
+
+std::vector<GameObject*> InteractableControls() {
+    std::vector<GameObject*> controls;
+    for (Canvas* canvas : RunningCanvases())
+        CollectControls(canvas->Object(), controls);
+    return controls;
 }
 
 } // namespace tools

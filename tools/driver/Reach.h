@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tools {
 
@@ -15,5 +16,8 @@ void ScrollIntoView(const engine::GameObject& widget);
 
 /// Why a tap on the middle of a widget would not work, such as "is covered by …"; nothing if it would.
 std::optional<std::string> WhyNotTappable(const engine::GameObject& widget);
+
+/// The objects of all visible canvases that would act on a click, whether or not one can reach them.
+std::vector<engine::GameObject*> InteractableControls();
 
 } // namespace tools

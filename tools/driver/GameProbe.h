@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+/// What the monkey knows about the game. All of it may be asked before the services have started.
+namespace tools::GameProbe {
+
+/// While none of this changes, the game is not moving.
+struct Progress {
+    std::string scene;
+    int popups = 0;
+    float levelTimer = 0;
+
+    bool operator==(const Progress&) const = default;
+};
+
+Progress CurrentProgress();
+
+/// Throws `DriverError` if a balance is below zero.
+void CheckBalances();
+
+/// A level is running, with no popup over it.
+bool IsPlayingLevel();
+bool IsRopeSwinging();
+/// The value of the item that a throw would catch now; 0 if there is none.
+int ValueInLineOfRope();
+
+} // namespace tools::GameProbe
