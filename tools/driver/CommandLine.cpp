@@ -2,7 +2,8 @@
 
 #include "driver/Driver.h"
 #include "driver/Script.h"
-#include "engine/core/Text.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/window/Picture.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,20 +14,15 @@ namespace tools {
 namespace {
 
 constexpr int Held = 0, Failed = 1, BadUsage = 2;
-constexpr int MaxSide = 8192;
 /// The year 2200, well short of where the wall clock overflows.
 constexpr std::int64_t MaxEpoch = 7'258'118'400;
 
-void SetSize(DriverOptions& options, const std::string& size) {
-    const auto sides = engine::Split(size, 'x');
-    const auto side = [&](std::size_t index) {
-        const int pixels = sides.size() == 2 ? engine::ParseNumber<int>(sides[index]).value_or(0) : 0;
-        if (pixels < 1 || pixels > MaxSide)
-            throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 600x960");
-        return pixels;
-    };
-    options.width = side(0);
-    options.height = side(1);
+void SetSize(DriverOptions& options, const std::string& text) {
+    const auto size = engine::PixelSize::Parse(text);
+    if (!size)
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 600x960");
+    options.width = size->width;
+    options.height = size->height;
 }
 
 void DeclareOptions(CLI::App& app, DriverOptions& options, std::string& script) {
@@ -54,6 +50,7 @@ void Drive(const DriverOptions& options, const std::string& script) {
     if (std::filesystem::create_directories(options.dataDir, error); error)
         throw UsageError(fmt::format("Cannot create {}: {}", options.dataDir.string(), error.message()));
 
+    const engine::FolderLock lock(options.dataDir);
     Driver driver(options);
     if (RunScript(driver, script == "-" ? std::cin : file, std::cout) == ScriptEnd::Killed)
         std::_Exit(Held);

@@ -9,7 +9,9 @@ namespace engine::sdl {
 namespace {
 
 /// Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
-constexpr const char* DesktopDrivers = "x11,wayland";
+const char* DesktopDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
 
 } // namespace
 
@@ -35,12 +37,11 @@ void Check(bool succeeded, std::string_view what) {
 }
 
 Video::Video(Kind kind) {
-    if (kind == Kind::Offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (kind == Kind::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers);
-    }
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
     Check(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
 }
 
