@@ -12,6 +12,8 @@ struct CountdownData {
     /// When each countdown ends, in Unix seconds.
     std::map<std::string, std::int64_t, std::less<>> Data;
 
+    bool operator==(const CountdownData&) const = default;
+
     /// Throws `std::out_of_range` for an end that no clock can reach.
     void Validate() const;
 
@@ -26,6 +28,8 @@ struct SoundData {
     /// The volume of the music.
     float mv = 1;
 
+    bool operator==(const SoundData&) const = default;
+
     /// Throws `std::out_of_range` for a volume that is not a number.
     void Validate() const;
 
@@ -39,6 +43,8 @@ struct SoundData {
 
 struct LanguageData {
     int code = 0;
+
+    bool operator==(const LanguageData&) const = default;
 
     static constexpr std::string_view ClassName =
         "Game.Manager.Languages.DefaultManagerLanguages+InternalData";
