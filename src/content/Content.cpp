@@ -1,7 +1,13 @@
 #include "content/Content.h"
 
+#include "content/HouseAds.h"
+#include "content/Overlays.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterOverlays();
+    RegisterHouseAds();
+}
 
 } // namespace content

@@ -8,10 +8,10 @@ namespace sdk {
 /// Where the content registers the templates of the house ads.
 namespace HouseAdTemplates {
 /// Has a `HouseAd` on its root.
-constexpr std::string_view FullScreen = "Ads/HouseAd";
+constexpr const char* FullScreen = "Ads/HouseAd";
 /// These two have a `HouseAdView` on their root.
-constexpr std::string_view Banner = "Ads/HouseBanner";
-constexpr std::string_view Rect = "Ads/HouseRect";
+constexpr const char* Banner = "Ads/HouseBanner";
+constexpr const char* Rect = "Ads/HouseRect";
 } // namespace HouseAdTemplates
 
 /// A short commercial over the whole screen. It can be skipped while it plays, and closed once it has ended.
