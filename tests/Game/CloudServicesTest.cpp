@@ -12,12 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 struct CloudServicesTest : support::EngineTest {
-    template <class T>
-    T Await(const Task<T>& task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        return task.Result();
-    }
-
     void Publish(const std::filesystem::path& path, std::string_view text) {
         std::filesystem::create_directories(cloud.Path() / path.parent_path());
         ReplaceFile(cloud.Path() / path, text);

@@ -20,9 +20,7 @@ struct RemoteConfigTest : support::EngineTest {
             FirebaseRemoteConfigManager::Builder{
                 sdk::ParseSettings(R"({"text":"local","flag":false,"null":null})"), realTime}
                 .Build();
-        const Task<> start = config->Initialize(timeOut);
-        ASSERT_TRUE(RunUntil([&] { return start.IsDone(); }));
-        start.Result();
+        Await(config->Initialize(timeOut));
     }
 
     void Publish(const std::string& json) { server.Put("remote-config.json", json); }

@@ -51,13 +51,7 @@ private:
     std::jthread _thread;
 };
 
-struct NetworkTest : support::EngineTest {
-    template <class T>
-    T Await(const engine::Task<T>& task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        return task.Result();
-    }
-};
+using NetworkTest = support::EngineTest;
 
 TEST_F(NetworkTest, AnExchangeWaitsForAPeerThatIsStillStarting) {
     Peer peer;

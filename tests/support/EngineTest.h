@@ -39,6 +39,11 @@ protected:
     void RunSeconds(double seconds);
     /// False if `condition` still does not hold after `seconds`. Waits for background work in real time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// Runs until the task is done, and gives its value or throws its failure.
+    auto Await(const auto& task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
 
     /// Quits in order, and starts a new engine on the same data folder.
     void Restart();

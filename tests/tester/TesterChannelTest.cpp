@@ -112,12 +112,6 @@ struct CompanionTest : support::EngineTest {
         close(portLock);
     }
 
-    template <class T>
-    T Await(const Task<T>& task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        return task.Result();
-    }
-
     int portLock = open((std::filesystem::temp_directory_path() / "vantrelo-port-9999.lock").c_str(),
                         O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     support::ScopedEnvironment path{"PATH", ProgramDir()};
