@@ -2,10 +2,10 @@
 
 #include "Game/GamePlay/LevelPart.h"
 #include "Game/Manager/IManagerSpine.h"
+#include "Game/Manager/Saves/IDatabaseManager.h"
 
 namespace Game {
 
-class IDatabaseManager;
 class MinerRendererMesh;
 
 /// The miner at the winch, who acts out each `CharacterState`.

@@ -52,6 +52,7 @@ private:
     void OnNoMoreItem();
     void TimeOut();
     bool PayForPass(SkipLevelType type);
+    /// Ends the level for good: its delayed actions are dropped.
     void Close(GameStateType state);
 
     IDatabaseManager& _database;

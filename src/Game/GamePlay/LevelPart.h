@@ -2,6 +2,7 @@
 
 #include "Game/GamePlay/IGamePlayManager.h"
 #include "Game/GamePlay/InGameReferences.h"
+#include "Game/Manager/IGeneralEvents.h"
 #include "engine/Scene.h"
 #include "framework/ServiceLocator.h"
 
@@ -41,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ObserverHandle _events;
+    Inject<IGeneralEvents> _events;
 };
 
 } // namespace Game

@@ -117,6 +117,10 @@ float Time::Delta() {
     return Engine::Current().GetClock().delta;
 }
 
+float Time::StepFraction() {
+    return static_cast<float>(Engine::Current().GetClock().unstepped / FixedDelta);
+}
+
 double Time::Now() {
     return Engine::Current().GetClock().game;
 }

@@ -16,6 +16,8 @@ constexpr float MaxDelta = 0.1f;
 
 /// The game time that this frame covers, in seconds.
 float Delta();
+/// How far this frame lies between the last physics step and the next, from 0 to 1.
+float StepFraction();
 /// Seconds of game time since the engine started.
 double Now();
 /// Seconds since the engine started, stalls included. It moves once a frame.

@@ -1,0 +1,161 @@
+#include "Game/GamePlay/LevelControl.h"
+
+#include "Game/Configs/GameConfigs.h"
+#include "Game/GamePlay/DataHelper.h"
+#include "Game/GamePlay/Items/IItem.h"
+#include "Game/GamePlay/LevelFit.h"
+#include "Game/GamePlay/LevelItemSpawn.h"
+#include "Game/GamePlay/Navigation.h"
+#include "Game/Manager/IManagerPrefab.h"
+#include "Game/Manager/Saves/IDatabaseManager.h"
+#include "Game/Manager/Wallet/IInventory.h"
+#include "Game/Manager/Wallet/IPurchaseManager.h"
+#include "engine/render/Renderer.h"
+
+namespace Game {
+namespace {
+
+using namespace GameConfigs;
+
+int GetRandomMapIndex() {
+    return Random::Range(LvMin, LvMax + 1);
+}
+
+std::string GetRandomMapTag() {
+    return std::string(LvTags[static_cast<std::size_t>(Random::Range(0, static_cast<int>(LvTags.size())))]);
+}
+
+bool IsValidMapTag(const std::optional<std::string>& tag) {
+    return tag && std::ranges::count(LvTags, *tag) > 0;
+}
+
+} // namespace
+
+DefaultGamePlayLevelControl::DefaultGamePlayLevelControl(
+    IObserverManager<GamePlayObserver>& dispatcher, IManagerPrefab& managerPrefab, INavigation& navigation,
+    IDatabaseManager& database, IInventory& inventory, IPurchaseManager& purchaseManager,
+    IDataHelper& dataHelper, IInGameReferences& references)
+    : _dispatcher(dispatcher), _managerPrefab(managerPrefab), _navigation(navigation), _database(database),
+      _inventory(inventory), _purchaseManager(purchaseManager), _dataHelper(dataHelper),
+      _references(references) {
+    ResolveInjection(*this);
+}
+
+std::vector<Ref<IItem>> DefaultGamePlayLevelControl::Prepare(std::shared_ptr<IItemObserver> itemObserver) {
+    LevelPlayData& run = _database.LevelData();
+    run.collectedMoney = 0;
+    if (run.levelIndex == LvMin)
+        run.baseMoney = 0;
+    // It is still set if the last level was left just after the video for extra time.
+    run.pauseTime = false;
+    _references.characterState = CharacterState::MinerReady;
+    ApplyBoosters();
+    ++_database.Data().totalLevelPlayed;
+    ChooseMap();
+    Log::Info("Confirm level: {}", _designManager->GetCurLevelName());
+    return SpawnLevel(std::move(itemObserver));
+}
+
+void DefaultGamePlayLevelControl::ApplyBoosters() {
+    LevelPlayData& run = _database.LevelData();
+    PersistentGameData& profile = _database.Data();
+    const auto bought = [&run](MarketBoosterTag tag) {
+        return std::ranges::count(run.itemsBoughtInMarket, tag) > 0;
+    };
+    run.time = bought(MarketBoosterTag::Watch) ? LvBaseTime + LvMoreTime : LvBaseTime;
+    profile.strengthBooster = bought(MarketBoosterTag::Strength);
+    profile.diamondBooster = bought(MarketBoosterTag::Diamond);
+    profile.goldBooster = bought(MarketBoosterTag::Miner);
+    profile.luckyClover = bought(MarketBoosterTag::Lucky);
+    profile.stoneRockBooster = bought(MarketBoosterTag::Rock);
+}
+
+void DefaultGamePlayLevelControl::ChooseMap() {
+    LevelPlayData& run = _database.LevelData();
+    if (run.mapIndex < LvMin || run.mapIndex > LvMax) {
+        run.mapIndex = GetRandomMapIndex();
+        Log::Info("Random a level index: {0}", run.mapIndex);
+    }
+    if (!IsValidMapTag(run.mapTag)) {
+        run.mapTag = GetRandomMapTag();
+        Log::Info("Random a level tag:{}", *run.mapTag);
+    }
+}
+
+std::vector<Ref<IItem>> DefaultGamePlayLevelControl::SpawnLevel(std::shared_ptr<IItemObserver> itemObserver) {
+    GameObject& level = SpawnDesignedLevel(std::move(itemObserver));
+    level.Add<LevelFit>();
+    const std::vector<Ref<IItem>> items = level.GetAllInChildren<IItem>();
+    SpawnItemShadows(items, _database.LevelData().mapIndex);
+    return items;
+}
+
+GameObject& DefaultGamePlayLevelControl::SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver) {
+    constexpr int anyDifficulty = -1;
+    const ItemDataLevel* layout =
+        _genLevelManager->GetDesignLevel(_database.LevelData().levelIndex, anyDifficulty);
+    GameObject& level = Instantiate(_managerPrefab.GetLevelGeneratePrefab(), Scenes::Root());
+    const Ref<LevelItemSpawn> spawner = level.Get<LevelItemSpawn>();
+    spawner->SetObserver(std::move(itemObserver));
+    spawner->Initialized(layout);
+    return level;
+}
+
+void DefaultGamePlayLevelControl::SpawnItemShadows(const std::vector<Ref<IItem>>& items, int mapIndex) {
+    for (const Ref<IItem>& item : items)
+        if (item->IsDrawShadow())
+            _managerPrefab.CreateShadowFrom(item->GetSpriteRenderer(), item->GetSpriteRenderer().Object(),
+                                            mapIndex);
+}
+
+int DefaultGamePlayLevelControl::CalculateGoldBarReward(bool win) const {
+    const float collected = std::abs(static_cast<float>(_database.LevelData().collectedMoney));
+    return static_cast<int>((win ? LvRewardForWin : LvRewardForLose) * collected);
+}
+
+void DefaultGamePlayLevelControl::LevelWin() {
+    const int reward = CalculateGoldBarReward(true);
+    AdvanceRun();
+    _database.Save();
+    FinishWin(reward);
+}
+
+void DefaultGamePlayLevelControl::AdvanceRun() {
+    LevelPlayData& run = _database.LevelData();
+    PersistentGameData& profile = _database.Data();
+    ++run.levelIndex;
+    run.mapIndex = run.levelIndex > LvMax ? GetRandomMapIndex() : run.mapIndex + 1;
+    run.mapTag = GetRandomMapTag();
+    profile.highestLevel = std::max(profile.highestLevel, run.levelIndex);
+    profile.highestScore = std::max(profile.highestScore, run.TotalMoney());
+    run.baseMoney += std::exchange(run.collectedMoney, 0);
+    run.itemsBoughtInMarket.clear();
+}
+
+void DefaultGamePlayLevelControl::FinishWin(int reward) {
+    UpdateSelectingCharacter();
+    _navigation.GoToWin(reward, _database.LevelData().TotalMoney()).Forget();
+}
+
+void DefaultGamePlayLevelControl::LevelLose() {
+    UpdateSelectingCharacter();
+    const int reward = CalculateGoldBarReward(false);
+    const int money = _database.LevelData().TotalMoney();
+    const int goal = _dataHelper.GetCurrentLevelGoal();
+    _database.LevelData().Clear();
+    _database.Save();
+    _navigation.GoToGameOver(reward, money, goal).Forget();
+}
+
+void DefaultGamePlayLevelControl::UpdateSelectingCharacter() {
+    const MinerTag miner = _database.Data().selectingMiner;
+    if (!_inventory.IsMinerOwned(miner))
+        _purchaseManager.ReturnTrialMinerSkin(miner);
+}
+
+void DefaultGamePlayLevelControl::SaveLevel() {
+    _database.Save();
+    _dispatcher.DispatchTo(&GamePlayObserver::OnNotify, Notify::GameSaved);
+}
+
+} // namespace Game

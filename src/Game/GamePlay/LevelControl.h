@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Game/GamePlay/InGameReferences.h"
+#include "Game/GamePlay/ItemObserver.h"
+#include "Game/Manager/IDesignManager.h"
+#include "Game/Manager/IGenLevelManager.h"
+#include "framework/ObserverManager.h"
+#include "framework/ServiceLocator.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Game {
+
+class IDataHelper;
+class IDatabaseManager;
+class IInventory;
+class IManagerPrefab;
+class INavigation;
+class IPurchaseManager;
+
+/// Opens a level, and settles it.
+class IGamePlayLevelControl {
+public:
+    virtual ~IGamePlayLevelControl() = default;
+
+    virtual void LevelWin() = 0;
+    virtual void LevelLose() = 0;
+    /// Sets up the run's record and spawns the level, whose items it returns.
+    virtual std::vector<Ref<IItem>> Prepare(std::shared_ptr<IItemObserver> itemObserver) = 0;
+    virtual void SaveLevel() = 0;
+};
+
+class DefaultGamePlayLevelControl final : public IGamePlayLevelControl, public Tracked {
+public:
+    DefaultGamePlayLevelControl(IObserverManager<GamePlayObserver>& dispatcher, IManagerPrefab& managerPrefab,
+                                INavigation& navigation, IDatabaseManager& database, IInventory& inventory,
+                                IPurchaseManager& purchaseManager, IDataHelper& dataHelper,
+                                IInGameReferences& references);
+
+    void LevelWin() override;
+    void LevelLose() override;
+    std::vector<Ref<IItem>> Prepare(std::shared_ptr<IItemObserver> itemObserver) override;
+    void SaveLevel() override;
+
+private:
+    void ApplyBoosters();
+    void ChooseMap();
+    std::vector<Ref<IItem>> SpawnLevel(std::shared_ptr<IItemObserver> itemObserver);
+    GameObject& SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver);
+    void SpawnItemShadows(const std::vector<Ref<IItem>>& items, int mapIndex);
+
+    int CalculateGoldBarReward(bool win) const;
+    void AdvanceRun();
+    void FinishWin(int reward);
+    /// Ends the trial of a miner that the player does not own.
+    void UpdateSelectingCharacter();
+
+    IObserverManager<GamePlayObserver>& _dispatcher;
+    IManagerPrefab& _managerPrefab;
+    INavigation& _navigation;
+    IDatabaseManager& _database;
+    IInventory& _inventory;
+    IPurchaseManager& _purchaseManager;
+    IDataHelper& _dataHelper;
+    IInGameReferences& _references;
+    Inject<IDesignManager> _designManager;
+    Inject<IGenLevelManager> _genLevelManager;
+};
+
+} // namespace Game

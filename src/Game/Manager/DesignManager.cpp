@@ -1,0 +1,142 @@
+#include "Game/Manager/DesignManager.h"
+
+#include "Game/Configs/GameConfigs.h"
+#include "Game/Configs/Names.h"
+#include "engine/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Game {
+namespace {
+
+constexpr int RandomLevel = GameConfigs::LvMax + 1;
+
+/// A cell reads "min-max,offset,limit".
+ItemGenerate ParseCell(const std::string& rowName, std::string_view cell) {
+    if (cell.empty())
+        return {};
+    const std::vector<std::string_view> fields = Split(cell, ',');
+    const std::vector<std::string_view> range = Split(fields.at(0), '-');
+    return {.ItemTag = rowName,
+            .Max = ParseNumber<float>(range.at(1)).value(),
+            .Min = ParseNumber<float>(range.at(0)).value(),
+            .Offset = ParseNumber<float>(fields.at(1)).value(),
+            .Limit = ParseNumber<int>(fields.at(2)).value()};
+}
+
+std::string TextOf(const nlohmann::json& row, const std::string& key) {
+    const auto found = row.find(key);
+    return found == row.end() || found->is_null() ? "" : found->get<std::string>();
+}
+
+/// Turns an array of `DesignAutoGenerateLevel` rows, with a cell for each folder, into each folder's cells.
+std::map<std::string, std::vector<ItemGenerate>> ParseTable(const std::string& json) try {
+    std::map<std::string, std::vector<ItemGenerate>> table;
+    if (Trim(json).empty())
+        return table;
+    for (const nlohmann::json& row : nlohmann::json::parse(json))
+        for (int level = GameConfigs::LvMin; level <= RandomLevel; ++level) {
+            const std::string column = level == RandomLevel ? "LevelRandom" : fmt::format("Level{}", level);
+            table[Names::GetFolderLevel(level)].push_back(
+                ParseCell(TextOf(row, "ItemTag"), TextOf(row, column)));
+        }
+    return table;
+} catch (const std::exception& error) {
+    Log::Error("Skipped a bad design table: {}", error.what());
+    return {};
+}
+
+std::vector<ItemGenerate>* RowsOf(auto& table, int level, std::string_view tableName) {
+    const auto found = table.find(Names::GetFolderLevel(level));
+    if (found != table.end())
+        return &found->second;
+    Log::Error("Design {0} [{1}] is null", tableName, level);
+    return nullptr;
+}
+
+/// Among the first `count`.
+template <class T>
+const T& Draw(const std::vector<T>& list, std::size_t count) {
+    return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(count)))];
+}
+
+} // namespace
+
+Task<bool> DesignManager::Initialize() {
+    ResolveInjection(*this);
+    if (const auto* assets = Resources::Find<AssetsLevelDesign>(DesignPath::DefaultDataPath))
+        for (const AssetDesign& design : assets->list)
+            _designs[Names::GetFolderLevel(design.level)] = design;
+    LoadDesignRandomLevel();
+    co_return true;
+}
+
+DesignLevel DesignManager::GetDesignLevel(int level, int difficult) {
+    return GetDesignLevel(Names::GetFolderLevel(level), difficult);
+}
+
+DesignLevel DesignManager::GetDesignLevel(const std::string& folderName, int difficult) {
+    const LevelFolder* folder = Open(folderName);
+    if (!folder) {
+        const std::string random = Names::GetFolderLevel(RandomLevel);
+        return folderName == random ? DesignLevel() : GetDesignLevel(random, difficult);
+    }
+    const LevelFolder::Difficulty* entry = folder->Find(difficult);
+    if (!entry && _cheatData->IsNotLoadRandom())
+        return {};
+    // As with every drawn difficulty, the last of several never comes up.
+    if (!entry)
+        entry = &Draw(folder->Meta(), folder->Meta().size() - 1);
+    _currentLevel = &folder->Level(Draw(entry->names, entry->names.size()));
+    _currentFolder = folderName;
+    return {entry->difficulty, _currentLevel};
+}
+
+const LevelFolder* DesignManager::Open(const std::string& folderName) {
+    const auto design = _designs.find(folderName);
+    if (design == _designs.end())
+        return nullptr;
+    const LevelFolder& folder = _folders.try_emplace(folderName, design->second).first->second;
+    return folder.Meta().empty() ? nullptr : &folder;
+}
+
+void DesignManager::RateAndSave(int point, int goldValue, const std::string& fileName, int level) {
+    namespace fs = std::filesystem;
+    const std::string folder = Names::GetFolderLevel(level);
+    const fs::path source = fs::path(DesignPath::OldSaveRandomLevelDataPath) / folder / (fileName + ".json");
+    const fs::path target = fs::path(DesignPath::NewSaveRandomLevelDataPath) / folder;
+    const std::string key = fmt::format("{0}.{1}", fileName, point);
+    fs::create_directories(target);
+    if (fs::exists(source))
+        fs::rename(source, target / (key + ".json"));
+
+    std::string meta = ReadFile(target / "Meta.csv").value_or("file_Name,difficulty,gold_value");
+    if (!meta.ends_with('\n'))
+        meta += '\n';
+    ReplaceFile(target / "Meta.csv", meta + fmt::format("{0},{1},{2}\n", key, point, goldValue));
+}
+
+void DesignManager::LoadDesignRandomLevel() {
+    const auto* assets = Resources::Find<AssetsDesignRandomLevel>(DesignPath::AutoRandomLevelDesignPath);
+    if (!assets)
+        return;
+    _good = ParseTable(assets->goodItems);
+    _harmful = ParseTable(assets->harmfulItems);
+    _general = ParseTable(assets->general);
+}
+
+std::vector<ItemGenerate>* DesignManager::GetGoodItemDesign(int level) {
+    return RowsOf(_good, level, "GoodItemList");
+}
+
+std::vector<ItemGenerate>* DesignManager::GetHarmerItemDesign(int level) {
+    return RowsOf(_harmful, level, "HarmfulItemList");
+}
+
+std::vector<ItemGenerate>* DesignManager::GetGeneralItemDesign(int level) {
+    return RowsOf(_general, level, "generals");
+}
+
+} // namespace Game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Game/Manager/ICheatData.h"
+#include "Game/Manager/IDesignManager.h"
+#include "Game/Manager/LevelFolder.h"
+#include "framework/ServiceLocator.h"
+
+namespace Game {
+
+/// The generator's three design tables, as JSON. A table that is missing is empty.
+struct AssetsDesignRandomLevel {
+    std::string goodItems;
+    std::string harmfulItems;
+    std::string general;
+};
+
+class DesignManager final : public IDesignManager {
+public:
+    Task<bool> Initialize() override;
+
+    DesignLevel GetDesignLevel(int level, int difficult) override;
+    std::string GetCurLevelName() const override { return _currentLevel ? _currentLevel->name : ""; }
+    std::optional<std::string> GetLevelFolder() const override { return _currentFolder; }
+    void RateAndSave(int point, int goldValue, const std::string& fileName, int level) override;
+
+    void LoadDesignRandomLevel() override;
+    std::vector<ItemGenerate>* GetGoodItemDesign(int level) override;
+    std::vector<ItemGenerate>* GetHarmerItemDesign(int level) override;
+    std::vector<ItemGenerate>* GetGeneralItemDesign(int level) override;
+
+private:
+    /// Rows by folder name.
+    using Table = std::map<std::string, std::vector<ItemGenerate>>;
+
+    DesignLevel GetDesignLevel(const std::string& folderName, int difficult);
+    /// Null if the folder has no usable level.
+    const LevelFolder* Open(const std::string& folderName);
+
+    Inject<ICheatData> _cheatData;
+    std::map<std::string, AssetDesign> _designs;
+    std::map<std::string, LevelFolder> _folders;
+    Table _good;
+    Table _harmful;
+    Table _general;
+    const ItemDataLevel* _currentLevel = nullptr;
+    std::optional<std::string> _currentFolder;
+};
+
+} // namespace Game

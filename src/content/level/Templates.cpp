@@ -1,0 +1,79 @@
+#include "content/level/Templates.h"
+
+#include "Game/Configs/GameConfigs.h"
+#include "Game/Configs/Names.h"
+#include "Game/GamePlay/LevelItemSpawn.h"
+#include "Game/Manager/DesignManager.h"
+#include "content/level/EffectTemplates.h"
+#include "content/level/ItemTemplates.h"
+#include "content/level/Parts.h"
+#include "content/popups/Popups.h"
+#include "engine/storage/Files.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+void BuildDesignedLevel(GameObject& root) {
+    root.SetLocalPosition(RopePivot);
+    root.Add<LevelItemSpawn>();
+}
+
+/// A file that cannot be read is logged, and counts as empty.
+std::string ReadShipped(const fs::path& path) try {
+    return ReadFile(path).value_or("");
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return {};
+}
+
+std::vector<std::string> ReadLevelFiles(const fs::path& folder) {
+    // By name, since the disk's order differs from one machine to the next.
+    std::error_code error;
+    const std::set<fs::path> paths(fs::directory_iterator(folder, error), {});
+    std::vector<std::string> texts;
+    for (const fs::path& path : paths)
+        if (path.extension() == ".json")
+            texts.push_back(ReadShipped(path));
+    return texts;
+}
+
+AssetsLevelDesign ShippedLevels() {
+    AssetsLevelDesign levels;
+    for (int level = GameConfigs::LvMin; level <= GameConfigs::LvMax + 1; ++level) {
+        const fs::path folder = Resources::AssetDir() / "levels" / Names::GetFolderLevel(level);
+        levels.list.push_back(
+            {level, [folder] { return ReadLevelFiles(folder); }, ReadShipped(folder / "Meta.csv")});
+    }
+    return levels;
+}
+
+AssetsDesignRandomLevel DesignTables() {
+    const auto table = [](std::string_view name) {
+        return Resources::Text(fmt::format("{}/{}", DesignPath::AutoRandomLevelDesignPath, name))
+            .value_or("");
+    };
+    return {table("goodItems"), table("harmfulItems"), table("general")};
+}
+
+} // namespace
+
+AssetsPrefab TemplateCatalogue() {
+    AssetsPrefab assets{.inputPopup = {PopupTemplates()},
+                        .levelGenerate = {"Level", BuildDesignedLevel},
+                        .itemPrefabs = ItemTemplates(),
+                        .yellowBackground = Sprite("backdrops/level-yellow"),
+                        .brownBackground = Sprite("backdrops/level-brown"),
+                        .itemShadow2DMaterialBrown = {.tint = Color::Hex(0x1e0f08, 0.4f)},
+                        .itemShadow2DMaterialYellow = {.tint = Color::Hex(0x3a1c08, 0.35f)}};
+    AddEffectTemplates(assets);
+    return assets;
+}
+
+void RegisterLevelData() {
+    Resources::Register(DesignPath::DefaultDataPath, ShippedLevels);
+    Resources::Register(DesignPath::AutoRandomLevelDesignPath, DesignTables);
+}
+
+} // namespace content
