@@ -1,9 +1,13 @@
+#include "Game/Manager/DefaultGeneralEvents.h"
+#include "Game/Manager/Saves/DataManagers.h"
+#include "Game/Manager/Saves/DefaultDatabaseManager.h"
 #include "engine/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/ServiceLocator.h"
 #include "support/game/GameTest.h"
 
 namespace tools {
@@ -117,6 +121,14 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfAndFindsADeadEnd) {
     KillAndRestart();
     EXPECT_EQ(play(), first);
     EXPECT_THAT([&] { Play("monkey 1000"); }, ThrowsMessage<DriverError>(HasSubstr("stuck in Bench")));
+}
+
+TEST_F(DriverTest, TheMonkeyNoticesADebt) {
+    auto& database =
+        Kestrune::ServiceLocator::Instance().Provide(std::make_shared<Game::DefaultDatabaseManager>(
+            Singleton<Game::GameDataManager>(), Singleton<Game::DefaultGeneralEvents>()));
+    database.Data().ruby = -1;
+    EXPECT_THAT([&] { Play("monkey 1"); }, ThrowsMessage<DriverError>(HasSubstr("balance of rubies is -1")));
 }
 
 } // namespace

@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 constexpr int CircleSegments = 96;
-/// The circle's edge is softened by this many rings, each a pixel wide and more opaque than the last.
-constexpr int FeatherRings = 2;
+/// The circle's edge is softened over this many pixels, by rings that fade towards the middle.
+constexpr float FeatherWidth = 1.5f;
+constexpr int FeatherRings = 6;
 
 void DrawContained(const Painter& painter, const SpriteInfo& sprite, const Rect& rect) {
     const Vec2 ratio = rect.Size() / sprite.bounds.Size();
@@ -53,10 +54,12 @@ void DrawOutsideCircle(const Painter& painter, const SpriteInfo& sprite, const R
     const Painter around{painter.list, {.origin = center}, painter.tint, box};
     // The margin covers what the flat sides of the outer rim cut off.
     DrawRing(around, sprite, radius, std::max(radius, farthest) * 1.01f);
-    for (int ring = 1; ring <= FeatherRings && static_cast<float>(ring) <= radius; ++ring) {
-        const float inner = radius - static_cast<float>(ring);
+    const auto edge = [radius](int ring) {
+        return std::max(radius - FeatherWidth * static_cast<float>(ring) / FeatherRings, 0.f);
+    };
+    for (int ring = 1; ring <= FeatherRings; ++ring) {
         const float alpha = 1 - static_cast<float>(ring) / (FeatherRings + 1);
-        DrawRing(around.Tinted(Color().WithAlpha(alpha)), sprite, inner, inner + 1);
+        DrawRing(around.Tinted(Color().WithAlpha(alpha)), sprite, edge(ring), edge(ring - 1));
     }
 }
 
