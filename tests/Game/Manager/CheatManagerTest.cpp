@@ -1,0 +1,99 @@
+#include "Game/GamePlay/IGamePlayManager.h"
+#include "Game/Manager/DefaultCheatManager.h"
+#include "Game/ServicesTest.h"
+#include "engine/Scene.h"
+#include "framework/IDataManager.h"
+#include "sdk/phone/TesterScreen.h"
+#include "tester/Obfuscate.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Game {
+namespace {
+
+class CheatManagerTest : public ServicesTest {
+protected:
+    void StartOnTesterDevice() {
+        options.beforeBoot = [] {
+            JsonDataManager().Set(Encryption::Obfuscate("is_validated_device"), true);
+        };
+        StartToMenu();
+    }
+
+    void Type(std::string_view line) {
+        sdk::TesterScreen::Current().Type(line);
+        Drive().RunFrames(2);
+    }
+
+    void EnterLevel() {
+        Resolve<IGamePlayManager>().ContinueGame().Forget();
+        ASSERT_TRUE(Drive().RunUntil([] { return !Resolve<IGamePlayManager>().IsPaused(); }));
+    }
+};
+
+TEST_F(CheatManagerTest, AnotherDeviceTakesNoCommands) {
+    StartToMenu();
+    Type("CheatGold\t500");
+    EXPECT_EQ(Level().baseMoney, 0);
+}
+
+TEST_F(CheatManagerTest, NoNumberSpoilsTheSavedRun) {
+    StartOnTesterDevice();
+    for (const char* line : {"CheatGold\t-500", "CheatGold\tabc", "CheatLevel\t7", "CheatLevel\t0",
+                             "CheatLevel\t2000000000", "Skip Level"})
+        Type(line);
+    EXPECT_EQ(Level().baseMoney, -500);
+    EXPECT_EQ(Level().levelIndex, 8);
+
+    for (const char* line :
+         {"CheatGold\t2147483647", "CheatGold\t2147483647", "CheatLevel\t100000", "Skip Level"})
+        Type(line);
+    RestartToMenu();
+    EXPECT_EQ(Level().baseMoney, 500'000'000);
+    EXPECT_EQ(Level().levelIndex, 100'000);
+}
+
+TEST_F(CheatManagerTest, GrantsTheVipPackageAndSchedulesANotification) {
+    StartOnTesterDevice();
+    const PersistentGameData& profile = Profile();
+    const int wealth = profile.gold + profile.ruby;
+    Type("CheatVip");
+    EXPECT_GT(profile.gold + profile.ruby, wealth);
+
+    Type("NOTIFY_WHEEL_TICKET");
+    log.clear();
+    Play("wait 28");
+    EXPECT_FALSE(Logged("Lucky you!"));
+    Play("wait 4");
+    EXPECT_TRUE(Logged("Lucky you!"));
+}
+
+TEST_F(CheatManagerTest, ADifficultyIsForcedOnlyAboveTheDesignedLevels) {
+    StartOnTesterDevice();
+    Type("CheatLevel\t10");
+    Type("CheatDifficult\t3");
+    EXPECT_FALSE(Resolve<ICheatData>().IsNotLoadRandom());
+
+    Type("CheatLevel\t12");
+    Type("CheatDifficult\t3");
+    EXPECT_TRUE(Resolve<ICheatData>().IsNotLoadRandom());
+    EXPECT_EQ(Resolve<ICheatData>().Difficult(), 3);
+    Play("until SceneGame");
+}
+
+TEST_F(CheatManagerTest, TheBotIsToggledOnlyWhileALevelIsPlayed) {
+    StartOnTesterDevice();
+    Resources::Register(DefaultCheatManager::AutoPlayPrefabPath,
+                        [] { return Prefab{"AutoPlay", [](GameObject&) {}}; });
+    Type("AutoPlay");
+    EXPECT_FALSE(Drive().Find("AutoPlay"));
+
+    EnterLevel();
+    Type("AutoPlay");
+    EXPECT_TRUE(Drive().Find("AutoPlay"));
+    Type("AutoPlay");
+    EXPECT_FALSE(Drive().Find("AutoPlay"));
+}
+
+} // namespace
+} // namespace Game
