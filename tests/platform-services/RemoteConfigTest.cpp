@@ -43,6 +43,7 @@ TEST_F(RemoteConfigTest, RemoteValuesLieOverTheDefaultsAndUpdatesArriveByThemsel
     Start(server.Url());
     EXPECT_EQ(config->GetString("text"), "local");
     EXPECT_EQ(config->GetString("missing"), "") << "An absent file is no values, not a failure";
+    EXPECT_TRUE(Logged("Remote data loaded and ready. Last fetch time 2025-06-0"));
 
     Publish(R"({"text":"remote","flag":true,"number":5,"deep":)" + std::string(100'000, '[') +
             std::string(100'000, ']') + "}");

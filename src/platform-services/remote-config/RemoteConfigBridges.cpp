@@ -51,7 +51,8 @@ Task<> FirebaseRemoteConfigBridge::ApplyFetchedData(sdk::IRemoteSettings& instan
         co_return;
     _lastActivateTime = fetch.time;
     co_await instance.Activate();
-    FastLog::Info(fmt::format("{0} Remote data loaded and ready. Last fetch time {1}", RemoteConfigLogPrefix,
+    FastLog::Info(fmt::format("{0} Remote data loaded and ready. Last fetch time {1:%F %T}",
+                              RemoteConfigLogPrefix,
                               fmt::localtime(std::chrono::system_clock::to_time_t(_lastActivateTime))));
 }
 

@@ -1,0 +1,86 @@
+#include "Game/GamePlay/IGamePlayManager.h"
+#include "Game/GamePlay/Items/ItemBase.h"
+#include "framework/ServiceLocator.h"
+#include "support/CloudServer.h"
+#include "support/game/GameTest.h"
+
+namespace Game {
+namespace {
+
+using Fault = support::CloudServer::Fault;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr const char* Metadata = "/o/levels%2FLv1%2Ffresh.json";
+constexpr const char* Download = "/o/levels%2FLv1%2Ffresh.json?alt=media";
+
+/// A first launch, whose level 1 the server's remote configuration names.
+struct CloudLevelsTest : support::GameTest {
+    CloudLevelsTest() {
+        server.Put("remote-config.json", R"({"level_1": "fresh"})");
+        Publish("Diamond");
+        options.boot.cloud = server.Url();
+    }
+
+    void Publish(const char* itemTag) {
+        server.Put(
+            "levels/Lv1/fresh.json",
+            fmt::format(R"({{"name": "Published", "items": [{{"itemTag": "{}", "position": [0, -3]}}]}})",
+                        itemTag));
+    }
+
+    /// The items that the level puts on the map.
+    std::vector<ItemTag> AwaitLevel() {
+        Play("until SceneLoading\nuntil SceneGame\nwait 1");
+        std::vector<ItemTag> tags;
+        for (const Ref<ItemBase>& item : Drive().Get("SceneGame").GetAllInChildren<ItemBase>())
+            tags.push_back(item->GetItemTag());
+        return tags;
+    }
+
+    std::vector<ItemTag> PlayAgain() {
+        server.TakeRequests();
+        Resolve<IGamePlayManager>().StartNewGame().Forget();
+        return AwaitLevel();
+    }
+
+    support::CloudServer server;
+};
+
+TEST_F(CloudLevelsTest, ALayoutIsFetchedThenServedFromTheCacheThenFetchedAgainOnceChanged) {
+    Start();
+    EXPECT_THAT(AwaitLevel(), ElementsAre(ItemTag::Diamond));
+    EXPECT_THAT(server.TakeRequests(), Contains(Download));
+
+    EXPECT_THAT(PlayAgain(), ElementsAre(ItemTag::Diamond));
+    EXPECT_THAT(server.TakeRequests(), AllOf(Contains(Metadata), Not(Contains(Download))));
+
+    Publish("Skull");
+    EXPECT_THAT(PlayAgain(), ElementsAre(ItemTag::Skull));
+    EXPECT_THAT(server.TakeRequests(), Contains(Download));
+}
+
+TEST_F(CloudLevelsTest, WithABadServerAShippedLayoutIsPlayedInTime) {
+    constexpr double GoalBoard = 4, CloudWait = 1.5, SettleIn = 1, SceneChanges = 0.2;
+    const auto expectShippedLayout = [this] {
+        const double start = Drive().Elapsed();
+        EXPECT_GT(PlayAgain().size(), 1u);
+        EXPECT_LT(Drive().Elapsed() - start, GoalBoard + CloudWait + SettleIn + SceneChanges);
+    };
+    Start();
+    AwaitLevel();
+
+    server.Put("levels/Lv1/fresh.json", "<html>");
+    expectShippedLayout();
+    for (const Fault fault : {Fault::NotFound, Fault::Floods, Fault::Hangs}) {
+        server.fault = fault;
+        expectShippedLayout();
+    }
+    server.Stop();
+    expectShippedLayout();
+}
+
+} // namespace
+} // namespace Game
