@@ -23,12 +23,16 @@ Button& MakeButton(GameObject& widget) {
 }
 
 Button& AddButton(GameObject& parent, std::string name, Hue hue, const Caption& caption, Spot spot) {
+    return MakeButton(AddPlate(parent, std::move(name), hue, caption, spot));
+}
+
+GameObject& AddPlate(GameObject& parent, std::string name, Hue hue, const Caption& caption, Spot spot) {
     GameObject& plate = AddPicture(parent, name, Plate("button", hue), spot.OrSized({220, 80})).Object();
     const float height = RectTransform::Of(plate).Size().y;
     const float rim = height * 0.21f;
     AddCaption(plate, name + "Text", caption, Fill({16, rim - 5, 16, rim + 5}),
                Font::Light.Sized(height * 0.4f));
-    return MakeButton(plate);
+    return plate;
 }
 
 Label& LabelOf(const Button& button) {

@@ -14,6 +14,8 @@ Button& MakeButton(GameObject& widget);
 
 /// Naturally 220 x 80; the caption grows with the height. Its label is named `name` + "Text".
 Button& AddButton(GameObject& parent, std::string name, Hue hue, const Caption& caption, Spot spot);
+/// The same look, for something that is not a button.
+GameObject& AddPlate(GameObject& parent, std::string name, Hue hue, const Caption& caption, Spot spot);
 /// The label of a button from `AddButton`.
 Label& LabelOf(const Button& button);
 /// The same, renamed after the field that will hold it.

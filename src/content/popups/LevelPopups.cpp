@@ -16,28 +16,37 @@ void BuildPause(PopupPause& popup) {
     GameObject& choices = AddColumn(panel, "choices", {{0, -90}, {360, 290}}, 12);
     AddButton(choices, "btnResume", Hue::Green, {MulTextCode::resume, "ui/glyphs/play"}, {.size = Size})
         .onClick.Connect(popup, &PopupPause::Hide);
-    popup.btnNext = AddButton(choices, "btnNext", Hue::Gold, {MulTextCode::level_completed, "ui/glyphs/next"},
-                              {.size = Size});
+    GameObject& next = AddBox(choices, "next", {.size = Size});
+    popup.btnNext =
+        AddButton(next, "btnNext", Hue::Gold, {MulTextCode::level_completed, "ui/glyphs/next"}, Fill());
+    popup.nextLocked =
+        AddPlate(next, "nextLocked", Hue::Gray, {MulTextCode::level_completed, "ui/glyphs/lock"}, Fill());
     popup.btnNext->onClick.Connect(popup, &PopupPause::OnBtnNextPressed);
     AddButton(choices, "btnMenu", Hue::Blue, {MulTextCode::back_to_menu, "ui/glyphs/home"}, {.size = Size})
         .onClick.Connect(popup, &PopupPause::OnBtnMenuPressed);
 }
 
-/// The time is up, and yet the mine goes on.
+/// The time is up, and yet the next level is within reach.
 void AddContinuePicture(GameObject& panel) {
-    GameObject& picture = AddBox(panel, "picture", {{0, 130}});
-    AddRays(picture, {{112, 0}, {230, 230}});
-    Sway(AddPicture(picture, "stopwatch", "ui/icons/stopwatch", {{-135, 0}, {112, 112}}).Object(), 9, 0.5f);
-    Pulse(AddPicture(picture, "arrow", "ui/glyphs/next", {{-32, -2}, {56, 56}}).Object(), 1.2f);
-    AddPicture(picture, "cart", "boards/boards/win", {{108, 4}, {204, 150}});
+    GameObject& picture = AddBox(panel, "picture", {{0, 142}});
+    AddRays(picture, {{104, 0}, {230, 230}});
+    Sway(AddPicture(picture, "stopwatch", "ui/icons/stopwatch", {{-128, 0}, {112, 112}}).Object(), 9, 0.5f);
+    Pulse(AddPicture(picture, "arrow", "ui/glyphs/next", {{-28, -4}, {56, 56}}).Object(), 1.2f);
+    AddPicture(picture, "cart", "boards/boards/win", {{104, 6}, {184, 135}});
+
+    const LevelPlayData& run = Resolve<IDatabaseManager>().LevelData();
+    AddLabel(picture, "txtTimeLeft", "0:00", {{-128, -80}, {130, 40}},
+             Font::Ink.Sized(30).Colored(Palette::Red));
+    AddLabel(picture, "txtNextLevel", fmt::format("Level {}", run.levelIndex + 1), {{104, -80}, {190, 40}},
+             Font::Ink.Sized(30));
 }
 
 void BuildContinue(PopupContinue& popup) {
-    GameObject& panel = AddPopupFrame(popup, {500, 580}, MulTextCode::resume);
+    GameObject& panel = AddPopupFrame(popup, {500, 610}, MulTextCode::resume);
     AddContinuePicture(panel);
 
     constexpr Vec2 Size{340, 86};
-    GameObject& choices = AddColumn(panel, "choices", {{0, -106}, {340, 290}}, 12);
+    GameObject& choices = AddColumn(panel, "choices", {{0, -122}, {340, 290}}, 12);
     popup.btnRuby = AddButton(choices, "btnRuby", Hue::Green, {"1", Icon::Ruby}, {.size = Size});
     popup.btnRuby->onClick.Connect(popup, &PopupContinue::OnBtnHearthPressed);
     popup.txtCost = NameLabel(*popup.btnRuby, "txtCost");
@@ -47,7 +56,7 @@ void BuildContinue(PopupContinue& popup) {
               {.size = {260, 68}})
         .onClick.Connect(popup, &PopupContinue::Hide);
 
-    popup.txtRuby = AddPriceTag(panel, "txtRuby", Icon::Ruby, {{0, 66}, {160, 50}, Anchor::Top});
+    popup.txtRuby = AddPriceTag(panel, "txtRuby", Icon::Ruby, {{0, -38}, {160, 50}, Anchor::Bottom});
 }
 
 } // namespace

@@ -15,24 +15,26 @@ namespace {
 /// Where the ground line meets the middle of the screen, whatever its shape.
 constexpr Vec2 Ground{0.5f, 0.5f + 2.54f / 9.6f};
 
-/// A wooden plate with a dark well for its main figure, and room for a line below.
+/// A wooden plate with a dark well for its main figure, and a paper slip for a second line.
 struct Plaque {
     GameObject& plate;
     GameObject& well;
+    GameObject& slip;
 };
 
 Plaque AddPlaque(GameObject& hud, std::string name, Spot spot) {
     GameObject& plate = AddPicture(hud, std::move(name), "ui/kit/plaque", spot).Object();
-    return {plate, AddPicture(plate, "well", "ui/kit/well", Fill({12, 11, 12, 47})).Object()};
+    return {plate, AddPicture(plate, "well", "ui/kit/well", Fill({11, 10, 11, 50})).Object(),
+            AddPicture(plate, "slip", "ui/kit/inset", Fill({11, 57, 11, 16})).Object()};
 }
 
 void AddMoneyPlaque(SceneGamePlay& scene, GameObject& hud) {
-    const auto [plate, well] = AddPlaque(hud, "money", {{110, -62}, {204, 104}, Anchor::TopLeft});
+    const auto [plate, well, slip] = AddPlaque(hud, "money", {{110, -62}, {204, 104}, Anchor::TopLeft});
     Label& money =
         AddCaption(well, "txtCurrentGold", {"", Icon::Money}, Fill({6, 3, 6, 3}), Font::Money.Sized(33));
     scene.txtCurrentGold = money;
-    scene.txtTargetGold = AddCaption(plate, "txtTargetGold", {"", "ui/glyphs/flag"}, {{0, -22}, {170, 32}},
-                                     Font::Light.Sized(25));
+    scene.txtTargetGold =
+        AddCaption(slip, "txtTargetGold", {"", "ui/icons/trophy"}, Fill({6, 2, 6, 2}), Font::Ink.Sized(25));
 
     GameObject& label = money.Object();
     scene.animatorTxtCurrentGold =
@@ -54,10 +56,10 @@ void AddMoneyPlaque(SceneGamePlay& scene, GameObject& hud) {
 }
 
 void AddTimePlaque(SceneGamePlay& scene, GameObject& hud) {
-    const auto [plate, well] = AddPlaque(hud, "clock", {{-136, -62}, {116, 104}, Anchor::TopRight});
+    const auto [plate, well, slip] = AddPlaque(hud, "clock", {{-134, -62}, {112, 104}, Anchor::TopRight});
     Label& time = AddLabel(well, "txtTime", "", Fill({4, 2, 4, 2}), Font::Light.Sized(34));
     scene.txtTime = time;
-    scene.txtLevel = AddLabel(plate, "txtLevel", "", {{0, -22}, {96, 32}}, Font::Light.Sized(23));
+    scene.txtLevel = AddLabel(slip, "txtLevel", "", Fill({5, 2, 5, 2}), Font::Ink.Sized(23));
 
     Image& alarm = AddPicture(plate, "alarm", "ui/kit/alarm", Fill({-13, -13, -13, -13}));
     const auto beat = [&](Clip clip, float glow, Color color, float scale) {

@@ -91,7 +91,7 @@ void AddGameOverBoard(SceneLoading& scene, GameObject& screen) {
     const Board board = AddBoard(screen, "boardGameObject", "boards/boards/game-over", false);
     AddHeading(board, MulTextCode::game_over, Palette::Red);
     scene.txtCurrentGolds.emplace_back(AddBigAmount(board, "txtCurrentGold", -4));
-    scene.txtTargetGolds.emplace_back(AddCaption(board.sheet, "txtTargetGold", {"", "ui/glyphs/flag"},
+    scene.txtTargetGolds.emplace_back(AddCaption(board.sheet, "txtTargetGold", {"", "ui/icons/trophy"},
                                                  {{0, -84}, {300, 44}}, Font::Ink.Sized(34)));
     scene.boardGameObject = board.whole;
 }

@@ -4,6 +4,7 @@ namespace Game {
 
 PopupPause& PopupPause::Init(bool showBtnNext, Action onMenu, Action onNextLv) {
     btnNext->SetInteractable(showBtnNext);
+    nextLocked->SetActive(!showBtnNext);
     _onMenu = std::move(onMenu);
     _onNextLv = std::move(onNextLv);
     return *this;

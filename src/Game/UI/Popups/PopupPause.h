@@ -8,6 +8,8 @@ namespace Game {
 class PopupPause : public SoundTogglesPopup {
 public:
     Ref<Button> btnNext;
+    /// Lies over `btnNext` until the goal is met.
+    Ref<GameObject> nextLocked;
 
     PopupPause& Init(bool showBtnNext, Action onMenu, Action onNextLv);
     /// Runs once however the popup closes, and before the action of the menu or next-level button.

@@ -9,11 +9,13 @@ namespace Game {
 void ThrowHint::OnCreate() {
     if (Resolve<IDatabaseManager>().LevelData().levelIndex != GameConfigs::LvMin)
         return Object().Destroy();
+    const auto hideInPause = [this](bool paused) { Object().SetActive(!paused); };
+    const auto leaveAtThrow = [this](CharacterState state) {
+        if (state == CharacterState::ThrowRope)
+            Object().Destroy();
+    };
     _handle.AddObserver(Resolve<IGamePlayManager>(),
-                        {.OnCharacterStateChanged = [this](CharacterState state) {
-                            if (state == CharacterState::ThrowRope)
-                                Object().Destroy();
-                        }});
+                        {.OnGamePauseState = hideInPause, .OnCharacterStateChanged = leaveAtThrow});
 }
 
 } // namespace Game
