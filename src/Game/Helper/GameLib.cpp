@@ -6,13 +6,13 @@
 
 namespace Game {
 
-std::map<int, std::vector<std::string>> GameLib::ConvertCsvMetaToDiction(std::string_view text) {
+GameLib::MetaTable GameLib::ConvertCsvMetaToDiction(std::string_view text) {
     constexpr std::size_t MaxLines = 500;
     if (text.ends_with('\n'))
         text.remove_suffix(1);
     const std::vector<std::string_view> lines = Split(text, '\n');
 
-    std::map<int, std::vector<std::string>> names;
+    MetaTable names;
     for (std::size_t i = 1; i < std::min(lines.size(), MaxLines); ++i) {
         const std::vector<std::string_view> fields = Split(lines[i], ',');
         const std::optional<int> difficulty = fields.size() > 1 ? ParseNumber<int>(fields[1]) : std::nullopt;

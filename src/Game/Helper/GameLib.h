@@ -3,10 +3,11 @@
 #include "Game/Prelude.h"
 #include "engine/core/Random.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/ordered_map.hpp>
 
 namespace Game::GameLib {
 
@@ -16,8 +17,11 @@ T RandomList(const std::vector<T>& list) {
     return list.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size()) - 1)));
 }
 
+/// Difficulties keep the order in which they first appear: it decides which one is never drawn.
+using MetaTable = nlohmann::ordered_map<int, std::vector<std::string>>;
+
 /// The file names of a level meta table ("name,difficulty" lines under a header), by difficulty. Only
 /// the first 500 lines are read. Throws `std::invalid_argument` for a line without a difficulty.
-std::map<int, std::vector<std::string>> ConvertCsvMetaToDiction(std::string_view text);
+MetaTable ConvertCsvMetaToDiction(std::string_view text);
 
 } // namespace Game::GameLib

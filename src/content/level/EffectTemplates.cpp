@@ -97,16 +97,17 @@ std::vector<Burst> Blast() {
 }
 
 /// Effects have no parent, so each takes the level's scale itself.
-void Play(GameObject& root, std::vector<Burst> bursts, float scale = 1) {
+ParticleSystem& Play(GameObject& root, std::vector<Burst> bursts, float scale = 1) {
     root.SetLocalScale(scale * LevelFit::Scale());
     auto& particles = root.Add<ParticleSystem>();
     particles.effect.bursts = std::move(bursts);
     root.Add<AutoDestroyedParticle>().particle = particles;
+    return particles;
 }
 
 Prefab BlastTemplate(std::string name, ItemTag tag, float scale) {
     return {std::move(name), [tag, scale](GameObject& root) {
-                Play(root, Blast(), scale);
+                Play(root, Blast(), scale).sortingOrder = 1; // over the dirt of the grab
                 root.Add<VfxExplosive>().itemTag = tag;
             }};
 }

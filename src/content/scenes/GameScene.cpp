@@ -121,11 +121,10 @@ Button& AddThrowArea(GameObject& hud) {
 }
 
 Button& AddDynamiteButton(GameObject& hud) {
-    GameObject& holder =
-        Pulse(AddBox(hud, "dynamiteCorner", {{-72, 76}, {}, Anchor::BottomRight}), 1.08f, 0.6f);
+    GameObject& holder = AddBox(hud, "dynamiteCorner", {{-72, 76}, {}, Anchor::BottomRight});
     GameObject& plate =
         AddPicture(holder, "btnThrowDynamite", "ui/kit/round-red", {.size = {108, 108}}).Object();
-    AddPicture(plate, "icon", "ui/icons/dynamite", {{0, 5}, {76, 76}});
+    Pulse(AddPicture(plate, "icon", "ui/icons/dynamite", {{0, 5}, {76, 76}}).Object(), 1.15f, 0.6f);
     Button& button = MakeButton(plate);
     button.clicksOnPress = true;
     return button;

@@ -61,7 +61,7 @@ TEST_F(HelpersTest, RandomListDrawsAllButTheLastElement) {
 
 TEST(GameLibTest, AMetaTableListsNamesByDifficulty) {
     EXPECT_THAT(GameLib::ConvertCsvMetaToDiction("name,difficulty\r\nx,2\r\ny,2,more\r\nz,1\r\n"),
-                ElementsAre(Pair(1, ElementsAre("z")), Pair(2, ElementsAre("x", "y"))));
+                ElementsAre(Pair(2, ElementsAre("x", "y")), Pair(1, ElementsAre("z"))));
     for (const char* bad : {"header\nx", "header\nx,two", "header\n\nx,1"})
         EXPECT_THROW(GameLib::ConvertCsvMetaToDiction(bad), std::invalid_argument) << bad;
 

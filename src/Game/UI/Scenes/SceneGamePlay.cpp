@@ -136,6 +136,8 @@ void SceneGamePlay::OnNotify(Notify notify) {
 void SceneGamePlay::OnGameEvent(CharacterState state) {
     if (state == CharacterState::PickUpItem) {
         btnThrowDynamite->Object().SetActive(_database->Data().dynamite > 0);
+    } else if (state == CharacterState::PullNothing) {
+        btnThrowDynamite->Object().SetActive(false); // the load may have blown up by itself
     } else if (state == CharacterState::TookStrongBooster) {
         animStrong->SetActive(true);
         Invoke("HideAnimStrong", [this] { HideAnimStrong(); }, BadgeSeconds);

@@ -1,0 +1,168 @@
+#include "Game/GamePlay/DataHelper.h"
+#include "Game/GamePlay/Rope/Rotate.h"
+#include "support/game/LevelTest.h"
+
+namespace Game {
+namespace {
+
+using enum CharacterState;
+using enum GameStateType;
+using LevelFlowTest = support::LevelTest;
+
+TEST_F(LevelFlowTest, WithoutALevelEveryRequestIsIgnored) {
+    Start(support::Save::Veteran);
+    AwaitStartUp();
+    const LevelPlayData before = CurrentRun();
+    Manager().Resume();
+    Manager().Pause();
+    Manager().SkipLevel(SkipLevelType::Ads);
+    Manager().Surrender();
+    Manager().ExitGame();
+    Drive().RunFrames(2);
+    EXPECT_EQ(Manager().CurrentGameState(), GameOver);
+    EXPECT_EQ(CurrentRun(), before);
+    EXPECT_FALSE(Drive().Find("SceneLoading"));
+}
+
+TEST_F(LevelFlowTest, TheSwingTurnsAtItsLimitsAndReversesAfterAThrow) {
+    Open({Spare()});
+    const RotateData& swing = ComponentAt<Rotate>("RopePivot").Data();
+    float widest = 0;
+    for (int frame = 0; frame < 300; ++frame, Drive().RunFrames())
+        widest = std::max(widest, std::abs(swing.rotation));
+    EXPECT_NEAR(widest, 70.225f, 0.01f);
+
+    Throw(-40);
+    const RotateData thrown = swing;
+    Await(PullNothing);
+    EXPECT_EQ(swing.rotation, thrown.rotation);
+    Await(MinerReady);
+    EXPECT_EQ(swing.direction, -thrown.direction);
+}
+
+TEST_F(LevelFlowTest, AMapThatEmptiesDuringAPauseEndsTheLevelOnResume) {
+    Open({Item(ItemTag::Gold500, {0, -3})});
+    CurrentRun().collectedMoney = 150;
+    Grab(0);
+    Await(TookItem);
+    Manager().Pause();
+    Drive().Wait(3);
+    EXPECT_EQ(Manager().CurrentGameState(), Pausing);
+
+    Manager().Resume();
+    Await(ProcessingNextLevel, 0.1);
+    EXPECT_EQ(CurrentRun().levelIndex, 2) << "exactly the goal is enough";
+    EXPECT_EQ(CurrentRun().baseMoney, 650);
+}
+
+TEST_F(LevelFlowTest, AnItemWhoseFuseEndsOnTheHookLeavesAnEmptyPull) {
+    for (const bool withDynamite : {false, true}) {
+        Open({Item(ItemTag::Gold500, {0, -6.5f})});
+        // With dynamite, the fuse ends while the stick is in the air.
+        Grab(0).ItemExplosive(0.2f);
+        if (withDynamite)
+            Manager().Control()->ThrowDynamite();
+        Drive().Wait(0.6);
+        EXPECT_EQ(Manager().References()->characterState, PullNothing);
+        EXPECT_FALSE(Drive().Find("btnThrowDynamite"));
+        Await(WaitingToRevive, 2);
+        EXPECT_EQ(CurrentRun().collectedMoney, 0);
+        Uninstall();
+    }
+}
+
+TEST_F(LevelFlowTest, NoSoundOutlivesItsPull) {
+    Open({Item(ItemTag::Rock, {0, -6}), Item(ItemTag::Rock, At(-25, 5)), Spare()});
+    Throw(0);
+    Manager().Pause();
+    Manager().Resume();
+    Await(PickUpItem);
+    EXPECT_EQ(PullLoops(), 1);
+    Await(TookItem);
+    EXPECT_EQ(PullLoops(), 0);
+
+    Grab(-25);
+    Manager().Control()->ThrowDynamite();
+    Manager().Pause();
+    Await(PullNothing);
+    EXPECT_EQ(PullLoops(), 0) << "the stick lands during the pause";
+    Manager().Resume();
+    EXPECT_EQ(PullLoops(), 1);
+    Manager().ExitGame();
+    Drive().Until("SceneLoading");
+    EXPECT_EQ(PullLoops(), 0);
+}
+
+TEST_F(LevelFlowTest, PassesCostDoubleEachTimeAndSurviveAKill) {
+    Open({Spare()});
+    Profile().ruby = 1;
+    Manager().SkipLevel(SkipLevelType::Gold);
+    EXPECT_EQ(Manager().CurrentGameState(), Playing);
+    Drive().Wait(3);
+    Manager().SkipLevel(SkipLevelType::Ads);
+    Drive().Wait(2.1);
+    KillAndRestart();
+    AwaitStartUp();
+    EXPECT_EQ(CurrentRun().levelIndex, 2);
+
+    Reopen();
+    Profile().ruby = 1;
+    Manager().SkipLevel(SkipLevelType::Ruby);
+    EXPECT_EQ(Manager().CurrentGameState(), Playing);
+    Profile().ruby = 3;
+    Manager().SkipLevel(SkipLevelType::Ruby);
+    EXPECT_EQ(Profile().ruby, 1);
+    EXPECT_EQ(CurrentRun().reviveRubyCost, 4);
+    EXPECT_EQ(CurrentRun().baseMoney, 1350);
+}
+
+TEST_F(LevelFlowTest, AContinuedLevelStartsAfreshWithARunningClockAndOneScheduler) {
+    Open({Item(ItemTag::Gold50, {0, -3}), Spare()});
+    Grab(0);
+    Await(TookItem);
+    CurrentRun().pauseTime = true;
+    Reopen();
+    Drive().Wait(2);
+    EXPECT_NEAR(CurrentRun().time, 58, 0.1);
+    EXPECT_EQ(CurrentRun().collectedMoney, 0);
+    EXPECT_EQ(Profile().totalLevelPlayed, 2);
+    EXPECT_TRUE(Drive().Find("DefaultScheduler"));
+    EXPECT_FALSE(Drive().Find("DefaultScheduler[1]"));
+}
+
+TEST_F(LevelFlowTest, GoalsFollowTheTableAndThenRiseEvenly) {
+    Open({Spare()});
+    const auto& goals = Resolve<IDataHelper>();
+    for (const auto& [level, previous, goal] :
+         {std::tuple(1, 0, 650), {10, 12570, 15275}, {11, 15275, 17980}, {12, 17980, 20685}}) {
+        CurrentRun().levelIndex = level;
+        EXPECT_EQ(goals.GetPreLevelGoal(), previous);
+        EXPECT_EQ(goals.GetCurrentLevelGoal(), goal);
+    }
+}
+
+TEST_F(LevelFlowTest, TheSameSeedAndTapsGiveTheSameLevel) {
+    const auto play = [this](std::uint64_t seed) {
+        options.seed = seed;
+        Open({Item(ItemTag::TreasuryBag, At(-30, 3)), Item(ItemTag::TreasuryBag, At(0, 2.5f)),
+              Item(ItemTag::MouseDiamond, {-2, -5}, Vec2(2, -5), 1), Item(ItemTag::Tnt, At(35, 3.5f)),
+              Spare()});
+        std::vector<float> trace;
+        for (int tap = 0; tap < 30; ++tap) {
+            Drive().TapAt(300, 600);
+            Drive().Wait(1.3);
+            trace.push_back(static_cast<float>(CurrentRun().collectedMoney));
+            for (const Ref<ItemBase>& item : Scenes::Root().GetAllInChildren<ItemBase>())
+                trace.insert(trace.end(), {item->GetPosition().x, item->GetPosition().y});
+        }
+        EXPECT_GT(CurrentRun().collectedMoney, 0);
+        Uninstall();
+        return trace;
+    };
+    const std::vector<float> first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
+} // namespace
+} // namespace Game
