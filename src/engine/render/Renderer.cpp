@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr Affine ArtToUnits{{1 / PixelsPerUnit, 0}, {0, 1 / PixelsPerUnit}};
-
 /// The wave on a rope, in the rope's own units.
 struct Wave {
     /// How fast its crests run down the rope, in waves a second.
@@ -86,11 +84,12 @@ void Renderer::OnDisable() {
 }
 
 Rect SpriteRenderer::Bounds() const {
-    return (Object().ToWorld() * ArtToUnits).Bounds(sprite ? sprite.Info().bounds : Rect());
+    const Rect art = sprite ? sprite.Info().bounds : Rect();
+    return Object().ToWorld().Bounds({art.min / PixelsPerUnit, art.max / PixelsPerUnit});
 }
 
 void SpriteRenderer::Draw(const Painter& world) const {
-    world.Within(Object().ToWorld() * ArtToUnits).DrawSprite(sprite);
+    InArtPixels(world).DrawSprite(sprite);
 }
 
 Mesh Mesh::Quad(const Rect& rect) {

@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#if __has_feature(address_sanitizer)
+// Graphics drivers keep memory in their statics, which would be reported as leaked once they are unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine::sdl {
 namespace {
 
