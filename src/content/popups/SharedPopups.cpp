@@ -10,15 +10,14 @@ namespace content {
 namespace {
 
 constexpr Vec2 PrizeAt{0, 62};
-constexpr Spot TitleSpot{{0, -16}, {350, 90}, Anchor::Top};
 
 /// A panel that celebrates whatever is then added to it.
 GameObject& AddPrizePanel(GameObject& dialog, std::string name) {
     GameObject& panel = AddBox(dialog, std::move(name));
     AddRays(panel, {PrizeAt, {340, 340}});
-    AddRibbon(panel, MulTextCode::succeeded, TitleSpot);
     AddSparkles(panel, {PrizeAt}, 150);
     AddCelebration(panel, "celebration", {PrizeAt});
+    AddRibbon(panel, MulTextCode::succeeded, {{0, -16}, {350, 90}, Anchor::Top});
     return panel;
 }
 

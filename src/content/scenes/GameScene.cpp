@@ -29,7 +29,14 @@ Plaque AddPlaque(GameObject& hud, std::string name, Spot spot) {
 }
 
 void AddMoneyPlaque(SceneGamePlay& scene, GameObject& hud) {
-    const auto [plate, well, slip] = AddPlaque(hud, "money", {{110, -62}, {204, 104}, Anchor::TopLeft});
+    constexpr Spot Corner{{110, -62}, {204, 104}, Anchor::TopLeft};
+    // The coins spill out from behind the plaque, so that they never hide the count.
+    scene.highScoreParticle = AddCelebration(hud, "highScoreParticle", Corner, 0.8f);
+    scene.highScoreParticle->effect.playsOnCreate = false;
+    for (Burst& burst : scene.highScoreParticle->effect.bursts)
+        burst.direction = {-110, 30};
+
+    const auto [plate, well, slip] = AddPlaque(hud, "money", Corner);
     Label& money =
         AddCaption(well, "txtCurrentGold", {"", Icon::Money}, Fill({6, 3, 6, 3}), Font::Money.Sized(33));
     scene.txtCurrentGold = money;
@@ -50,9 +57,6 @@ void AddMoneyPlaque(SceneGamePlay& scene, GameObject& hud) {
     scene.numberCounting = label.Add<NumberCounting>();
     scene.numberCounting->txt = money;
     scene.numberCounting->onCount.Connect(blip, &AudioCounting::Play);
-
-    scene.highScoreParticle = AddCelebration(plate, "highScoreParticle", {}, 0.7f);
-    scene.highScoreParticle->effect.playsOnCreate = false;
 }
 
 void AddTimePlaque(SceneGamePlay& scene, GameObject& hud) {
@@ -123,7 +127,7 @@ Button& AddThrowArea(GameObject& hud) {
 Button& AddDynamiteButton(GameObject& hud) {
     GameObject& holder = AddBox(hud, "dynamiteCorner", {{-72, 76}, {}, Anchor::BottomRight});
     GameObject& plate =
-        AddPicture(holder, "btnThrowDynamite", "ui/kit/round-red", {.size = {108, 108}}).Object();
+        AddPicture(holder, "btnThrowDynamite", "ui/kit/round-blue", {.size = {108, 108}}).Object();
     Pulse(AddPicture(plate, "icon", "ui/icons/dynamite", {{0, 5}, {76, 76}}).Object(), 1.15f, 0.6f);
     Button& button = MakeButton(plate);
     button.clicksOnPress = true;
@@ -147,7 +151,7 @@ void AddButtons(SceneGamePlay& scene, GameObject& hud) {
 }
 
 void AddThrowHint(GameObject& hud) {
-    GameObject& hint = AddBox(hud, "throwHint", {{0, 70}, {}, Anchor::Bottom});
+    GameObject& hint = AddBox(hud, "throwHint", {{0, 42}, {}, Anchor::Bottom});
     hint.Add<ThrowHint>();
     GameObject& strip = AddPicture(hint, "strip", "ui/kit/toast", {.size = {500, 64}}).Object();
     AddLabel(strip, "txtHint", MulTextCode::tap_below_to_shoot_the_claw, Fill({22, 8, 22, 8}),

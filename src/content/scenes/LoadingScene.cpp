@@ -36,6 +36,8 @@ Board AddBoard(GameObject& screen, std::string name, std::string_view picture, b
     GameObject& stage = PopIn(AddBox(board, "stage", {PictureAt}), 0.25f);
     if (shines)
         AddRays(stage, {.size = {560, 560}}, Palette::Gold.WithAlpha(0.55f));
+    else
+        AddGlow(stage, {.size = {560, 440}}, Color::Hex(0x9fb4e0, 0.55f));
     AddPicture(stage, "picture", picture);
     if (shines)
         AddSparkles(stage, {}, 150);

@@ -1,6 +1,7 @@
 #include "Game/UI/Popups/Popup.h"
 #include "Game/Manager/Ads/IManagerAd.h"
 #include "Game/Manager/IGeneralEvents.h"
+#include "Game/UI/ClickUIEvent.h"
 #include "Game/UI/Popups/PopupConfirm.h"
 #include "Game/UI/Popups/PopupQuickNotify.h"
 #include "content/Miners.h"
@@ -123,6 +124,15 @@ TEST_F(PopupTest, AConfirmationShowsJustThePanelAskedFor) {
         EXPECT_EQ(shown, expected);
         Play("tap PopupConfirm/btnOk\nuntil-gone PopupConfirm");
     }
+}
+
+TEST_F(PopupTest, AListenerInsideAButtonHearsTheClickFirstAndPassesItOn) {
+    Ask();
+    int acceptedWhenHeard = -1;
+    Drive().Get("btnOkText").Add<ClickUIEvent>().callback.Connect([&] { acceptedWhenHeard = accepted; });
+    Play("tap btnOkText\nuntil-gone PopupConfirm 1");
+    EXPECT_EQ(acceptedWhenHeard, 0);
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(PopupTest, AToastLeavesTheStackByItself) {

@@ -44,7 +44,10 @@ Routine PopupContinue::PassByVideo() {
     {
         // No other choice may overtake a video that is on its way.
         SetPreventHiding(true);
-        const ScopeExit unlock([this] { SetPreventHiding(false); });
+        const ScopeExit unlock([self = Ref(*this)] {
+            if (self)
+                self->SetPreventHiding(false);
+        });
         watched = co_await _managerAd->ShowVideoReward();
     }
     if (watched)

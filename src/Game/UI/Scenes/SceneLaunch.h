@@ -1,8 +1,11 @@
 #pragma once
 
-#include "Game/Prelude.h"
+#include "Game/GamePlay/IGamePlayManager.h"
+#include "Game/Manager/Analytics/IGameAnalytics.h"
+#include "Game/Manager/Saves/IDatabaseManager.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
+#include "framework/ServiceLocator.h"
 
 namespace Game {
 
@@ -23,7 +26,12 @@ protected:
 
 private:
     Routine Launch();
-    static void StartGame();
+    void StartGame() const;
+
+    /// The services exist only once the start-up is over.
+    Inject<IDatabaseManager> _databaseManager;
+    Inject<IGamePlayManager> _gamePlayManager;
+    Inject<IGameAnalytics> _gameAnalytics;
 };
 
 } // namespace Game
