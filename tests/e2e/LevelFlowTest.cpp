@@ -1,5 +1,6 @@
 #include "Game/GamePlay/DataHelper.h"
 #include "Game/GamePlay/Rope/Rotate.h"
+#include "Game/Manager/Wallet/IPurchaseManager.h"
 #include "support/game/LevelTest.h"
 
 namespace Game {
@@ -114,6 +115,28 @@ TEST_F(LevelFlowTest, PassesCostDoubleEachTimeAndSurviveAKill) {
     EXPECT_EQ(Profile().ruby, 1);
     EXPECT_EQ(CurrentRun().reviveRubyCost, 4);
     EXPECT_EQ(CurrentRun().baseMoney, 1350);
+}
+
+TEST_F(LevelFlowTest, AWinAdvancesTheRunAndALossEndsItAndAnyTrial) {
+    Open({Spare()});
+    LevelPlayData& run = CurrentRun();
+    run.levelIndex = run.mapIndex = 10;
+    run.baseMoney = 15'100;
+    run.collectedMoney = 250;
+    run.itemsBoughtInMarket = {MarketBoosterTag::Watch};
+    run.time = 0.1f;
+    Drive().Until("SceneLoading", 1);
+    Drive().Expect("txtReward", "2");
+    EXPECT_EQ(std::tuple(run.levelIndex, run.baseMoney, run.collectedMoney), std::tuple(11, 15'350, 0));
+    EXPECT_EQ(std::tuple(Profile().highestLevel, Profile().highestScore), std::tuple(11, 15'350));
+    EXPECT_LE(run.mapIndex, 10);
+    EXPECT_THAT(run.itemsBoughtInMarket, testing::IsEmpty());
+
+    Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Yeti);
+    Reopen();
+    Manager().Surrender();
+    EXPECT_EQ(std::tuple(run.levelIndex, run.baseMoney, Profile().highestLevel), std::tuple(1, 0, 11));
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
 }
 
 TEST_F(LevelFlowTest, AContinuedLevelStartsAfreshWithARunningClockAndOneScheduler) {

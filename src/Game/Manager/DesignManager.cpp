@@ -26,22 +26,28 @@ ItemGenerate ParseCell(const std::string& rowName, std::string_view cell) {
             .Limit = ParseNumber<int>(fields.at(2)).value()};
 }
 
-std::string TextOf(const nlohmann::json& row, const std::string& key) {
-    const auto found = row.find(key);
-    return found == row.end() || found->is_null() ? "" : found->get<std::string>();
-}
+/// A row of a design table: its name, and a cell for each folder.
+struct DesignAutoGenerateLevel {
+    const nlohmann::json& row;
 
-/// Turns an array of `DesignAutoGenerateLevel` rows, with a cell for each folder, into each folder's cells.
+    std::string Text(const std::string& key) const {
+        const auto found = row.find(key);
+        return found == row.end() || found->is_null() ? "" : found->get<std::string>();
+    }
+
+    ItemGenerate Cell(int level) const {
+        return ParseCell(Text("ItemTag"),
+                         Text(level == RandomLevel ? "LevelRandom" : fmt::format("Level{}", level)));
+    }
+};
+
 std::map<std::string, std::vector<ItemGenerate>> ParseTable(const std::string& json) try {
     std::map<std::string, std::vector<ItemGenerate>> table;
     if (Trim(json).empty())
         return table;
     for (const nlohmann::json& row : nlohmann::json::parse(json))
-        for (int level = GameConfigs::LvMin; level <= RandomLevel; ++level) {
-            const std::string column = level == RandomLevel ? "LevelRandom" : fmt::format("Level{}", level);
-            table[Names::GetFolderLevel(level)].push_back(
-                ParseCell(TextOf(row, "ItemTag"), TextOf(row, column)));
-        }
+        for (int level = GameConfigs::LvMin; level <= RandomLevel; ++level)
+            table[Names::GetFolderLevel(level)].push_back(DesignAutoGenerateLevel{row}.Cell(level));
     return table;
 } catch (const std::exception& error) {
     Log::Error("Skipped a bad design table: {}", error.what());

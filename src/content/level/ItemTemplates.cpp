@@ -137,15 +137,26 @@ void BuildMouse(GameObject& root, const Stats& stats, Look look) {
 
 void BuildDiamondMouse(GameObject& root, const Stats& stats, Look look) {
     GameObject& load = AddLoad(AddMouse<MouseWithDiamond>(root, stats, look), "Load", "mouse/load-diamond");
-    AddGlint(AddChildAt(load, "Gem", {-0.06f, 0.22f}), 0.12f);
+    AddGlint(AddChildAt(load, "Gem", {-0.1f, 0.22f}), 0.12f);
 }
+
+/// Turns the barrel back while its mouse is mirrored, so that the letters on it still read.
+class Unmirrored final : public Component {
+protected:
+    void LateUpdate() override { Object().SetLocalScale({Object().Parent()->Scale().x < 0 ? -1 : 1, 1}); }
+};
 
 void BuildTntMouse(GameObject& root, const Stats& stats, Look look) {
     auto& mouse = AddMouse<MouseWithTnt>(root, stats, look);
-    mouse.imgNormal = AddLoad(mouse, "imgNormal", "mouse/load-tnt");
+    mouse.imgNormal = AddLoad(mouse, "imgNormal", "mouse/strap");
+    GameObject& barrel =
+        AddPicture(*mouse.imgNormal, "Barrel", "mouse/barrel", mouse.mouse->sortingOrder + 2, {-0.14f, 0.21f})
+            .Object();
+    barrel.SetLocalRotation(8);
+    barrel.Add<Unmirrored>();
     mouse.imgExplosive = AddLoad(mouse, "imgExplosive", "mouse/load-tnt-burst");
     // Without the mouse under it, the wreck sinks into the claw.
-    mouse.imgExplosive->SetLocalPosition({0.05f, -0.14f});
+    mouse.imgExplosive->SetLocalPosition({0.13f, -0.14f});
     mouse.imgExplosive->SetActive(false);
 }
 

@@ -5,6 +5,16 @@
 #include "engine/render/Renderer.h"
 
 namespace Game {
+namespace {
+
+std::pair<float, float> LevelSides() {
+    if (!ServiceLocator::Instance().Has<IGenLevelManager>())
+        return {Ref(Scenes::Find("BoundLeft"))->Position().x, Ref(Scenes::Find("BoundRight"))->Position().x};
+    auto& loader = Resolve<IGenLevelManager>();
+    return {loader.GetBoundLeft(), loader.GetBoundRight()};
+}
+
+} // namespace
 
 void Mouse::OnCreate() {
     ItemBase::OnCreate();
@@ -50,9 +60,7 @@ void Mouse::SetPositionMove(Vec2 start, Vec2 end) {
 }
 
 Vec2 Mouse::HandlePosition(float x, float y) const {
-    auto& level = Resolve<IGenLevelManager>();
-    const float left = level.GetBoundLeft();
-    const float right = level.GetBoundRight();
+    const auto [left, right] = LevelSides();
     return {left < 0 && right > 0 ? std::clamp(x, left, right) : x, y};
 }
 
