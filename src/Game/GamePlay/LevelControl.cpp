@@ -10,6 +10,8 @@
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "Game/Manager/Wallet/IInventory.h"
 #include "Game/Manager/Wallet/IPurchaseManager.h"
+#include "Game/UI/Popups/Popup.h"
+#include "Game/UI/Popups/PopupBuyMiner.h"
 #include "engine/render/Renderer.h"
 
 namespace Game {
@@ -117,7 +119,13 @@ void DefaultGamePlayLevelControl::LevelWin() {
     const int reward = CalculateGoldBarReward(true);
     AdvanceRun();
     _database.Save();
-    FinishWin(reward);
+    if (!_inventory.IsMinerBorrowed(_database.Data().selectingMiner))
+        return FinishWin(reward);
+    const auto finish = [self = Ref(*this), reward] {
+        if (self)
+            self->FinishWin(reward);
+    };
+    Popup::Create<PopupBuyMiner>().Init(finish).Show();
 }
 
 void DefaultGamePlayLevelControl::AdvanceRun() {

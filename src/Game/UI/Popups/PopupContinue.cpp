@@ -1,5 +1,7 @@
 #include "Game/UI/Popups/PopupContinue.h"
 
+#include "Game/UI/Popups/PopupShop.h"
+
 namespace Game {
 
 void PopupContinue::OnCreate() {
@@ -23,7 +25,7 @@ void PopupContinue::OnBtnHearthPressed() {
     if (PreventHiding())
         return;
     if (_database->Data().ruby < std::max(_database->LevelData().reviveRubyCost, 1))
-        return;
+        return PopupShop::Open(ShopTabType::Ruby);
     Decide(_onWinByRuby);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/Prelude.h"
+#include "engine/scene/Prefab.h"
+
+namespace content {
+
+Prefab ShopPopup();
+Prefab BuyMinerPopup();
+
+} // namespace content
