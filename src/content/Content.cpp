@@ -15,6 +15,7 @@ void RegisterAll() {
     Scenes::Register(FirstScene, BuildLaunchScene);
     Scenes::Register(Names::SceneLoading, BuildLoadingScene);
     Scenes::Register(Names::SceneGame, BuildGameScene);
+    Scenes::Register(Names::SceneMarket, BuildMarketScene);
 
     Resources::Register(ResourcePaths::CanvasPopup, PopupCanvasTemplate);
     RegisterOverlays();

@@ -32,6 +32,12 @@ Label& AddRibbon(GameObject& parent, const Words& title, Spot spot) {
     return AddLabel(ribbon, "txtTitle", title, Fill({52, 12, 52, 26}), Font::Light.Sized(36));
 }
 
+Plaque AddPlaque(GameObject& parent, std::string name, Spot spot) {
+    GameObject& plate = AddPicture(parent, std::move(name), "ui/kit/plaque", spot).Object();
+    return {plate, AddPicture(plate, "well", "ui/kit/well", Fill({11, 10, 11, 50})).Object(),
+            AddPicture(plate, "slip", "ui/kit/inset", Fill({11, 57, 11, 16})).Object()};
+}
+
 GameObject& AddBarePopup(PopupBase& popup, Spot spot, float dimming) {
     Image& shade = AddTint(popup.Object(), "background", Color::Hex(0x1a0d08, 0));
     popup.background = shade.Object().Add<Button>();

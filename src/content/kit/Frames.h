@@ -29,6 +29,15 @@ GameObject& AddSceneCanvas(GameObject& root);
 /// A red title banner, naturally 400 x 90.
 Label& AddRibbon(GameObject& parent, const Words& title, Spot spot);
 
+/// A wooden plate with a dark well for its main figure, and a paper slip for a second line.
+struct Plaque {
+    GameObject& plate;
+    GameObject& well;
+    GameObject& slip;
+};
+/// For a height of 104.
+Plaque AddPlaque(GameObject& parent, std::string name, Spot spot);
+
 /// The dimmed `background` and an empty `popupBackground`, which is returned: for a popup with a look of
 /// its own.
 GameObject& AddBarePopup(PopupBase& popup, Spot spot, float dimming = 0.66f);

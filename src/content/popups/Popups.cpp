@@ -4,15 +4,13 @@
 #include "content/kit/Frames.h"
 #include "content/popups/LevelPopups.h"
 #include "content/popups/SharedPopups.h"
+#include "content/popups/ShopPopups.h"
 
 namespace content {
 
 std::vector<Prefab> PopupTemplates() {
     return {
-        ConfirmPopup(),
-        QuickNotifyPopup(),
-        PausePopup(),
-        ContinuePopup(),
+        ConfirmPopup(), QuickNotifyPopup(), PausePopup(), ContinuePopup(), ShopPopup(), BuyMinerPopup(),
     };
 }
 

@@ -15,19 +15,6 @@ namespace {
 /// Where the ground line meets the middle of the screen, whatever its shape.
 constexpr Vec2 Ground{0.5f, 0.5f + 2.54f / 9.6f};
 
-/// A wooden plate with a dark well for its main figure, and a paper slip for a second line.
-struct Plaque {
-    GameObject& plate;
-    GameObject& well;
-    GameObject& slip;
-};
-
-Plaque AddPlaque(GameObject& hud, std::string name, Spot spot) {
-    GameObject& plate = AddPicture(hud, std::move(name), "ui/kit/plaque", spot).Object();
-    return {plate, AddPicture(plate, "well", "ui/kit/well", Fill({11, 10, 11, 50})).Object(),
-            AddPicture(plate, "slip", "ui/kit/inset", Fill({11, 57, 11, 16})).Object()};
-}
-
 void AddMoneyPlaque(SceneGamePlay& scene, GameObject& hud) {
     constexpr Spot Corner{{110, -62}, {204, 104}, Anchor::TopLeft};
     // The coins spill out from behind the plaque, so that they never hide the count.

@@ -49,7 +49,8 @@ MarketItem& AddTile(GameObject& shelf, const Ware& ware) {
 
 /// `height` is a fraction of the screen's, so that the shelves spread over a tall one.
 GameObject& AddShelf(SceneMarket& scene, GameObject& screen, float height, std::span<const Ware> wares) {
-    GameObject& shelf = AddPicture(screen, "shelf", "market/stall/shelf", {.anchor = {0.5f, height}}).Object();
+    GameObject& shelf =
+        AddPicture(screen, "shelf", "market/stall/shelf", {.anchor = {0.5f, height}}).Object();
     for (const Ware& ware : wares)
         scene.marketItems.emplace_back(AddTile(shelf, ware));
     return shelf;
@@ -82,7 +83,8 @@ void AddCounter(SceneMarket& scene, MarketUICommand& command, GameObject& screen
     AddPicture(screen, "sacks", "market/stall/sacks", {{-224, CounterTop + 20}, {120, 88}, Anchor::Bottom});
 
     constexpr float ButtonsY = 62;
-    GameObject& row = PopIn(AddRow(screen, "buyBoosterButtonsGroup", {{-96, ButtonsY}, {380, 88}, Anchor::Bottom}, 10));
+    GameObject& row =
+        PopIn(AddRow(screen, "buyBoosterButtonsGroup", {{-96, ButtonsY}, {380, 88}, Anchor::Bottom}, 10));
     BuyBoosterButtonsGroup& buttons = row.Add<BuyBoosterButtonsGroup>();
     constexpr Spot Size{.size = {184, 84}};
     buttons.btnBuyUseGold = AddButton(row, "btnBuyUseGold", Hue::Gold, {"", Icon::Money}, Size);
@@ -97,13 +99,15 @@ void AddCounter(SceneMarket& scene, MarketUICommand& command, GameObject& screen
 void AddTopBar(SceneMarket& scene, MarketUICommand& command, GameObject& screen) {
     AddPicture(screen, "awning", "market/stall/awning", {{0, -62}, {}, Anchor::Top});
 
-    const auto [plate, well] = AddPlaque(screen, "money", {{110, -62}, {204, 104}, Anchor::TopLeft});
-    scene.txtLvGold = AddCaption(well, "txtLvGold", {"", Icon::Money}, Fill({6, 3, 6, 3}), Font::Money.Sized(33));
-    scene.txtLevel = AddLabel(plate, "txtLevel", "", {{0, -22}, {170, 32}}, Font::Light.Sized(25));
+    const auto [plate, well, slip] = AddPlaque(screen, "money", {{110, -62}, {204, 104}, Anchor::TopLeft});
+    scene.txtLvGold =
+        AddCaption(well, "txtLvGold", {"", Icon::Money}, Fill({6, 3, 6, 3}), Font::Money.Sized(33));
+    scene.txtLevel = AddLabel(slip, "txtLevel", "", Fill(), Font::Ink.Sized(25));
 
-    scene.txtDynamite = AddPriceTag(screen, "txtDynamite", "ui/icons/dynamite", {{6, -40}, {116, 48}, Anchor::Top});
-    const WalletPill wallet =
-        AddWalletPill(screen, "btnShopGold", "txtGold", Icon::GoldBar, {{-106, -40}, {190, 48}, Anchor::TopRight});
+    scene.txtDynamite =
+        AddPriceTag(screen, "txtDynamite", "ui/icons/dynamite", {{6, -40}, {116, 48}, Anchor::Top});
+    const WalletPill wallet = AddWalletPill(screen, "btnShopGold", "txtGold", Icon::GoldBar,
+                                            {{-106, -40}, {190, 48}, Anchor::TopRight});
     command.btnShopGold = wallet.button;
     scene.txtGold = wallet.amount;
 
@@ -126,7 +130,8 @@ void BuildMarketScene(GameObject& root) {
 
     AddShelf(scene, screen, 0.705f, UpperShelf);
     GameObject& lower = AddShelf(scene, screen, 0.525f, LowerShelf);
-    Pulse(AddGlow(lower, {{206, 52}, {190, 190}}, Color::Hex(0xffb648).WithAlpha(0.7f)).Object(), 1.12f, 1.7f);
+    Pulse(AddGlow(lower, {{206, 52}, {190, 190}}, Color::Hex(0xffb648).WithAlpha(0.7f)).Object(), 1.12f,
+          1.7f);
     AddPicture(lower, "lantern", "market/stall/lantern", {{206, 66}, {64, 110}});
     AddSeller(scene, screen);
     AddCounter(scene, command, screen);

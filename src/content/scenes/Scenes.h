@@ -9,5 +9,6 @@ namespace content {
 void BuildLaunchScene(GameObject& root);
 void BuildLoadingScene(GameObject& root);
 void BuildGameScene(GameObject& root);
+void BuildMarketScene(GameObject& root);
 
 } // namespace content
