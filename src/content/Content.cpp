@@ -13,6 +13,7 @@ namespace content {
 
 void RegisterAll() {
     Scenes::Register(FirstScene, BuildLaunchScene);
+    Scenes::Register(Names::SceneMenu, BuildMenuScene);
     Scenes::Register(Names::SceneLoading, BuildLoadingScene);
     Scenes::Register(Names::SceneGame, BuildGameScene);
     Scenes::Register(Names::SceneMarket, BuildMarketScene);

@@ -12,4 +12,14 @@ inline std::string FormatCountdown(TimeSpan left) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+/// The same without the whole days.
+inline std::string FormatWithinDay(TimeSpan left) {
+    return FormatCountdown(left - std::chrono::floor<std::chrono::days>(left));
+}
+
+/// A countdown's last second is never shown: the screens treat it as over.
+inline bool IsCountingDown(TimeSpan left) {
+    return left > std::chrono::seconds(1);
+}
+
 } // namespace Game

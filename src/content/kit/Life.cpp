@@ -86,4 +86,11 @@ ParticleGraphic& AddCelebration(GameObject& parent, std::string name, Spot spot,
     return fountain;
 }
 
+void AddLogo(GameObject& parent, Spot spot) {
+    GameObject& holder = PopIn(AddBox(parent, "title", spot), 0.1f);
+    AddGlow(holder, {.size = {760, 460}}, Palette::Gold.WithAlpha(0.45f));
+    Bob(AddPicture(holder, "logo", "brand/logo").Object());
+    AddSparkles(holder, {}, 220, 10);
+}
+
 } // namespace content

@@ -25,4 +25,7 @@ ParticleGraphic& AddSparkles(GameObject& parent, Spot spot, float radius, int co
 /// A fountain of coins and stars, which plays when it is first shown; `power` 1 fills a dialog.
 ParticleGraphic& AddCelebration(GameObject& parent, std::string name, Spot spot, float power = 1);
 
+/// The game's name, 520 x 260: it pops in, floats and twinkles.
+void AddLogo(GameObject& parent, Spot spot);
+
 } // namespace content

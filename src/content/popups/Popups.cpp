@@ -2,7 +2,9 @@
 
 #include "Game/Manager/DefaultPopupManager.h"
 #include "content/kit/Frames.h"
+#include "content/popups/GiftPopups.h"
 #include "content/popups/LevelPopups.h"
+#include "content/popups/SettingsPopups.h"
 #include "content/popups/SharedPopups.h"
 #include "content/popups/ShopPopups.h"
 
@@ -10,7 +12,9 @@ namespace content {
 
 std::vector<Prefab> PopupTemplates() {
     return {
-        ConfirmPopup(), QuickNotifyPopup(), PausePopup(), ContinuePopup(), ShopPopup(), BuyMinerPopup(),
+        LuckyWheelPopup(), HourlyGiftPopup(), VipCardPopup(),     OfferPopup(),    SettingsPopup(),
+        LanguagePopup(),   AboutPopup(),      InstructionPopup(), ConfirmPopup(),  QuickNotifyPopup(),
+        PausePopup(),      ContinuePopup(),   ShopPopup(),        BuyMinerPopup(),
     };
 }
 

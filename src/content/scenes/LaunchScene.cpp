@@ -10,13 +10,6 @@
 namespace content {
 namespace {
 
-void AddLogo(GameObject& screen) {
-    GameObject& holder = PopIn(AddBox(screen, "title", {{}, {}, {0.5f, 0.72f}}), 0.1f);
-    AddGlow(holder, {.size = {760, 460}}, Palette::Gold.WithAlpha(0.45f));
-    Bob(AddPicture(holder, "logo", "brand/logo").Object());
-    AddSparkles(holder, {}, 220, 10);
-}
-
 SceneLaunchAnimation& AddProgressBar(GameObject& screen) {
     GameObject& bar =
         AddPicture(screen, "launcherAnim", "brand/launch/bar", {{}, {}, {0.5f, 0.22f}}).Object();
@@ -39,7 +32,7 @@ SceneLaunchAnimation& AddProgressBar(GameObject& screen) {
 void BuildLaunchScene(GameObject& root) {
     AddBackdrop(root, "backdrops/launch");
     GameObject& screen = AddSceneCanvas(root);
-    AddLogo(screen);
+    AddLogo(screen, {.anchor = {0.5f, 0.72f}});
     SceneLaunchAnimation& progress = AddProgressBar(screen);
 
     LaunchInstaller& installer = root.Add<LaunchInstaller>();

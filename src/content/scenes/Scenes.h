@@ -7,6 +7,7 @@
 namespace content {
 
 void BuildLaunchScene(GameObject& root);
+void BuildMenuScene(GameObject& root);
 void BuildLoadingScene(GameObject& root);
 void BuildGameScene(GameObject& root);
 void BuildMarketScene(GameObject& root);

@@ -9,6 +9,7 @@ namespace Game {
 
 class SceneGamePlay;
 class SceneLoading;
+class SceneMenu;
 
 class GameUICommand : public Component {
 public:
@@ -27,6 +28,24 @@ public:
     Ref<SceneLoading> sceneLoading;
     Ref<Button> btnReward;
     Ref<Button> btnAdReward;
+
+protected:
+    void OnCreate() override;
+};
+
+class MenuUICommand : public Component {
+public:
+    Ref<SceneMenu> sceneMenu;
+    Ref<Button> btnPlay;
+    Ref<Button> btnCharacter;
+    Ref<Button> btnHourlyGift;
+    Ref<Button> btnLuckyWheel;
+    Ref<Button> btnOffer;
+    Ref<Button> btnSettings;
+    Ref<Button> btnShopGold;
+    Ref<Button> btnShopRuby;
+    Ref<Button> btnVipCard;
+    Ref<Button> btnWatchAdTakeGold;
 
 protected:
     void OnCreate() override;
