@@ -2,6 +2,7 @@
 
 #include "Game/Configs/GameConfigs.h"
 #include "Game/GamePlay/DataHelper.h"
+#include "Game/GamePlay/Generator/GenerateLevelManager.h"
 #include "Game/GamePlay/Items/IItem.h"
 #include "Game/GamePlay/LevelFit.h"
 #include "Game/GamePlay/LevelItemSpawn.h"
@@ -85,7 +86,9 @@ void DefaultGamePlayLevelControl::ChooseMap() {
 }
 
 std::vector<Ref<IItem>> DefaultGamePlayLevelControl::SpawnLevel(std::shared_ptr<IItemObserver> itemObserver) {
-    GameObject& level = SpawnDesignedLevel(std::move(itemObserver));
+    const bool generate = _database.LevelData().levelIndex > LvMax && _remoteConfig->IsGenerateLevelRumTime();
+    GameObject& level =
+        generate ? SpawnGeneratedLevel(std::move(itemObserver)) : SpawnDesignedLevel(std::move(itemObserver));
     level.Add<LevelFit>();
     const std::vector<Ref<IItem>> items = level.GetAllInChildren<IItem>();
     SpawnItemShadows(items, _database.LevelData().mapIndex);
@@ -100,6 +103,15 @@ GameObject& DefaultGamePlayLevelControl::SpawnDesignedLevel(std::shared_ptr<IIte
     const Ref<LevelItemSpawn> spawner = level.Get<LevelItemSpawn>();
     spawner->SetObserver(std::move(itemObserver));
     spawner->Initialized(layout);
+    return level;
+}
+
+GameObject& DefaultGamePlayLevelControl::SpawnGeneratedLevel(std::shared_ptr<IItemObserver> itemObserver) {
+    GameObject& level = Instantiate(_managerPrefab.GetLevelAutoGeneratePrefab(), Scenes::Root());
+    const Ref<GenerateLevelManager> generator = level.Get<GenerateLevelManager>();
+    generator->SetObserver(std::move(itemObserver));
+    generator->Initialize();
+    generator->GenLevel(_database.LevelData().levelIndex);
     return level;
 }
 

@@ -4,6 +4,7 @@
 #include "Game/GamePlay/ItemObserver.h"
 #include "Game/Manager/IDesignManager.h"
 #include "Game/Manager/IGenLevelManager.h"
+#include "Game/Manager/RemoteConfig/IGameRemoteConfigManager.h"
 #include "framework/ObserverManager.h"
 #include "framework/ServiceLocator.h"
 
@@ -48,6 +49,7 @@ private:
     void ApplyBoosters();
     void ChooseMap();
     std::vector<Ref<IItem>> SpawnLevel(std::shared_ptr<IItemObserver> itemObserver);
+    GameObject& SpawnGeneratedLevel(std::shared_ptr<IItemObserver> itemObserver);
     GameObject& SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver);
     void SpawnItemShadows(const std::vector<Ref<IItem>>& items, int mapIndex);
 
@@ -66,6 +68,7 @@ private:
     IDataHelper& _dataHelper;
     IInGameReferences& _references;
     Inject<IDesignManager> _designManager;
+    Inject<IGameRemoteConfigManager> _remoteConfig;
     Inject<IGenLevelManager> _genLevelManager;
 };
 

@@ -1,9 +1,13 @@
 #include "content/level/Templates.h"
 
+#include "EditorComponents/CustomConvertLevelData.h"
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
+#include "Game/GamePlay/Generator/GenerateLevelHandle.h"
 #include "Game/GamePlay/LevelItemSpawn.h"
+#include "Game/Manager/DefaultCheatManager.h"
 #include "Game/Manager/DesignManager.h"
+#include "Game/UI/AutoPlay.h"
 #include "content/level/EffectTemplates.h"
 #include "content/level/ItemTemplates.h"
 #include "content/level/Parts.h"
@@ -18,6 +22,20 @@ namespace fs = std::filesystem;
 void BuildDesignedLevel(GameObject& root) {
     root.SetLocalPosition(RopePivot);
     root.Add<LevelItemSpawn>();
+}
+
+/// The limits keep the largest nugget on screen, out of the resting hook's reach and above the dynamite
+/// button.
+template <class Generator>
+void BuildGeneratedLevel(GameObject& root) {
+    root.SetLocalPosition(RopePivot);
+    auto& generator = root.Add<Generator>();
+    generator.prefabsData = ItemTemplates();
+    generator.leftLimitTrs = AddChildAt(root, "LeftLimit", {-2.42f, 0});
+    generator.rightLimitTrs = AddChildAt(root, "RightLimit", {2.42f, 0});
+    generator.topLimitTrs = AddChildAt(root, "TopLimit", {0, -2.05f});
+    generator.centerPositionTrs = AddChildAt(root, "Center", {0, -3.8f});
+    generator.bottomLimitTrs = AddChildAt(root, "BottomLimit", {0, -6});
 }
 
 /// A file that cannot be read is logged, and counts as empty.
@@ -62,6 +80,7 @@ AssetsDesignRandomLevel DesignTables() {
 AssetsPrefab TemplateCatalogue() {
     AssetsPrefab assets{.inputPopup = {PopupTemplates()},
                         .levelGenerate = {"Level", BuildDesignedLevel},
+                        .levelAutoGenerate = {"GeneratedLevel", BuildGeneratedLevel<GenerateLevelManager>},
                         .itemPrefabs = ItemTemplates(),
                         .yellowBackground = Sprite("backdrops/level-yellow"),
                         .brownBackground = Sprite("backdrops/level-brown"),
@@ -71,7 +90,16 @@ AssetsPrefab TemplateCatalogue() {
     return assets;
 }
 
+Prefab BatchGeneratorTemplate() {
+    return {"BatchGenerator", [](GameObject& root) {
+                BuildGeneratedLevel<GenerateLevelHandle>(root);
+                root.Add<LevelItemsSpawner>();
+            }};
+}
+
 void RegisterLevelData() {
+    Resources::Register(DefaultCheatManager::AutoPlayPrefabPath,
+                        [] { return Prefab{"AutoPlay", [](GameObject& root) { root.Add<AutoPlay>(); }}; });
     Resources::Register(DesignPath::DefaultDataPath, ShippedLevels);
     Resources::Register(DesignPath::AutoRandomLevelDesignPath, DesignTables);
 }

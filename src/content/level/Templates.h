@@ -10,4 +10,7 @@ Game::AssetsPrefab TemplateCatalogue();
 /// Registers the shipped levels and the generator's design tables as resources.
 void RegisterLevelData();
 
+/// An object with a `GenerateLevelHandle`, for the level maker.
+Game::Prefab BatchGeneratorTemplate();
+
 } // namespace content
