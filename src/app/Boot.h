@@ -5,7 +5,7 @@
 namespace app {
 
 struct BootOptions {
-    /// The scene to open instead of the game; empty for the game.
+    /// The test scene to open instead of the game; empty for the game.
     std::string scene;
     /// A folder, an address or "off"; empty for the shipped assets.
     std::string cloud;

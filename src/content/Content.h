@@ -4,7 +4,7 @@ namespace content {
 
 constexpr const char* FirstScene = "SceneLaunch";
 
-/// Registers every scene, template and asset record with the current engine. Nothing is built yet.
+/// Registers the game's scenes, templates and asset records with the current engine. Nothing is built yet.
 void RegisterAll();
 
 } // namespace content

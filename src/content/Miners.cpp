@@ -1,5 +1,6 @@
 #include "content/Miners.h"
 
+#include "Game/Manager/AssetsAudio.h"
 #include "engine/core/Engine.h"
 #include "framework/ServiceLocator.h"
 
@@ -59,6 +60,14 @@ SkeletonGraphic& AddMinerFigure(GameObject& parent, std::string name, Spot spot,
     SkeletonGraphic& figure = AddStand(parent, std::move(name), spot, scale).Add<SkeletonGraphic>();
     Dress(figure.skeleton, MinerTag::Classic);
     return figure;
+}
+
+AudioTalking& AddVoice(GameObject& speaker) {
+    AudioTalking& voice = speaker.Add<AudioTalking>();
+    voice.mixer = AssetsAudio::Load().sfxMixer;
+    for (const int blip : {1, 2, 3, 4})
+        voice.beepSounds.emplace_back(fmt::format("audio/talk-blip-{}", blip));
+    return voice;
 }
 
 } // namespace content

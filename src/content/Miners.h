@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/GamePlay/MinerRenderer.h"
+#include "Game/UI/Effects/Blips.h"
 #include "content/kit/Widgets.h"
 
 namespace content {
@@ -14,5 +15,8 @@ const AssetsMiners& MinerTemplates();
 MinerRendererUI& AddMinerRenderer(GameObject& parent, std::string name, Spot spot, float scale = 1);
 /// An idling classic miner, for a screen that sets the skeleton's data itself.
 SkeletonGraphic& AddMinerFigure(GameObject& parent, std::string name, Spot spot, float scale = 1);
+
+/// The blips that stand for a figure's speech.
+AudioTalking& AddVoice(GameObject& speaker);
 
 } // namespace content

@@ -36,7 +36,7 @@ void DeclareOptions(CLI::App& app, DriverOptions& options, std::string& script) 
     app.add_option_function<std::string>("--size", std::bind_front(SetSize, std::ref(options)),
                                          "The screen, as WIDTHxHEIGHT");
     app.add_option("--cloud", options.boot.cloud, "The cloud: a folder, an address or \"off\"");
-    app.add_option("--scene", options.boot.scene, "The scene to open instead of the game");
+    app.add_option("--scene", options.boot.scene, "A test scene to open instead of the game");
     app.add_option("script", script, "A file of commands, or - for standard input")->required();
 }
 

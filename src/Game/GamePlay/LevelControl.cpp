@@ -143,7 +143,7 @@ void DefaultGamePlayLevelControl::LevelWin() {
 void DefaultGamePlayLevelControl::AdvanceRun() {
     LevelPlayData& run = _database.LevelData();
     PersistentGameData& profile = _database.Data();
-    ++run.levelIndex;
+    run.levelIndex = std::min(run.levelIndex + 1, LevelPlayData::MaxLevel);
     run.mapIndex = run.levelIndex > LvMax ? GetRandomMapIndex() : run.mapIndex + 1;
     run.mapTag = GetRandomMapTag();
     profile.highestLevel = std::max(profile.highestLevel, run.levelIndex);

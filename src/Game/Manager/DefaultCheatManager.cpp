@@ -12,13 +12,13 @@
 namespace Game {
 namespace {
 
+constexpr const char* BotName = "AutoPlay";
+
 void ToggleAutoPlay() {
-    if (Resolve<IGamePlayManager>().CurrentGameState() != GameStateType::Playing)
-        return;
-    if (GameObject* bot = Scenes::Find("AutoPlay"))
-        bot->Destroy();
-    else
-        Instantiate(Resources::Load<Prefab>(DefaultCheatManager::AutoPlayPrefabPath));
+    // "Skip Level" leaves the level's scene without changing its state.
+    if (Resolve<IGamePlayManager>().CurrentGameState() == GameStateType::Playing &&
+        Scenes::ActiveName() == Names::SceneGame)
+        DefaultCheatManager::SetAutoPlay(!Scenes::Find(BotName));
 }
 
 Task<> ReloadLevelSoon() {
@@ -46,12 +46,19 @@ Task<bool> DefaultCheatManager::Initialize() {
     co_return true;
 }
 
+void DefaultCheatManager::SetAutoPlay(bool on) {
+    GameObject* const bot = Scenes::Find(BotName);
+    if (on && !bot)
+        Instantiate(Resources::Load<Prefab>(AutoPlayPrefabPath));
+    else if (!on && bot)
+        bot->Destroy();
+}
+
 void DefaultCheatManager::CheatGold(std::string_view obj) {
-    // Half the limit of a saved run, so that the takings of further levels still fit.
-    constexpr std::int64_t Most = LevelPlayData::MaxMoney / 2;
     int& money = _database->LevelData().baseMoney;
     if (const auto amount = ParseNumber<int>(obj))
-        money = static_cast<int>(std::clamp(std::int64_t{money} + *amount, -Most, Most));
+        money =
+            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{money} + *amount, -MostMoney, MostMoney));
     _database->Save();
 }
 

@@ -17,6 +17,11 @@ class DefaultCheatManager final : public ICheatManager {
 public:
     /// The template of the bot, an object named "AutoPlay".
     static constexpr const char* AutoPlayPrefabPath = "Tester/AutoPlay";
+    /// No cheat takes a run past half the limit of a saved one, so that further takings still fit.
+    static constexpr int MostMoney = LevelPlayData::MaxMoney / 2;
+
+    /// Starts the bot unless it is there, or ends it.
+    static void SetAutoPlay(bool on);
 
     struct CmdDataExt : CmdData {
         std::function<void(std::string_view argument)> Callback;

@@ -8,6 +8,7 @@
 #include "Game/GamePlay/Rope/RopeRenderer.h"
 #include "Game/GamePlay/Rope/Rotate.h"
 #include "Game/GamePlay/ThrowDynamite.h"
+#include "content/Cheats.h"
 #include "content/Miners.h"
 #include "content/level/Parts.h"
 #include "engine/animation/Animator.h"
@@ -74,6 +75,7 @@ Hook& AddClaw(GameObject& pivot) {
     hook.hookCollider = object.Add<CircleCollider>(0.16f);
     hook.hookCollider->offset = {0, -0.27f};
     hook.spikePosition = AddChildAt(object, "Spike", {0, -0.36f});
+    AddAimingLine(object);
     return hook;
 }
 

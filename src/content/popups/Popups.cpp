@@ -7,13 +7,14 @@
 #include "content/popups/SettingsPopups.h"
 #include "content/popups/SharedPopups.h"
 #include "content/popups/ShopPopups.h"
+#include "content/Cheats.h"
 
 namespace content {
 
 std::vector<Prefab> PopupTemplates() {
     return {
         LuckyWheelPopup(), HourlyGiftPopup(), VipCardPopup(),     OfferPopup(),    SettingsPopup(),
-        LanguagePopup(),   AboutPopup(),      InstructionPopup(), ConfirmPopup(),  QuickNotifyPopup(),
+        LanguagePopup(),   AboutPopup(),      InstructionPopup(), ConfirmPopup(),  QuickNotifyPopup(), CheatPopup(),
         PausePopup(),      ContinuePopup(),   ShopPopup(),        BuyMinerPopup(),
     };
 }

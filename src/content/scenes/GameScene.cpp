@@ -5,6 +5,7 @@
 #include "Game/UI/Scenes/SceneGamePlay.h"
 #include "Game/UI/Scenes/ThrowHint.h"
 #include "Game/UI/Scenes/UICommands.h"
+#include "content/Cheats.h"
 #include "content/kit/Kit.h"
 #include "content/level/LevelWorld.h"
 #include "content/scenes/Scenes.h"
@@ -14,16 +15,16 @@ namespace {
 
 /// Where the ground line meets the middle of the screen, whatever its shape.
 constexpr Vec2 Ground{0.5f, 0.5f + 2.54f / 9.6f};
+constexpr Spot MoneyCorner{{110, -62}, {204, 104}, Anchor::TopLeft};
 
 void AddMoneyPlaque(SceneGamePlay& scene, GameObject& hud) {
-    constexpr Spot Corner{{110, -62}, {204, 104}, Anchor::TopLeft};
     // The coins spill out from behind the plaque, so that they never hide the count.
-    scene.highScoreParticle = AddCelebration(hud, "highScoreParticle", Corner, 0.8f);
+    scene.highScoreParticle = AddCelebration(hud, "highScoreParticle", MoneyCorner, 0.8f);
     scene.highScoreParticle->effect.playsOnCreate = false;
     for (Burst& burst : scene.highScoreParticle->effect.bursts)
         burst.direction = {-110, 30};
 
-    const auto [plate, well, slip] = AddPlaque(hud, "money", Corner);
+    const auto [plate, well, slip] = AddPlaque(hud, "money", MoneyCorner);
     Label& money =
         AddCaption(well, "txtCurrentGold", {"", Icon::Money}, Fill({6, 3, 6, 3}), Font::Money.Sized(33));
     scene.txtCurrentGold = money;
@@ -189,6 +190,8 @@ void BuildGameScene(GameObject& root) {
     AddMoneyPlaque(scene, hud);
     AddBadges(scene, hud);
     AddThrowHint(hud);
+    AddLevelStats(hud);
+    AddCheatButtons(hud, MoneyCorner, {{40, -146}, {60, 60}, Anchor::TopLeft});
 }
 
 } // namespace content

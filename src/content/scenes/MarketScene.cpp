@@ -1,7 +1,7 @@
 #include "Game/Manager/Ads/BannerHelper.h"
-#include "Game/Manager/AssetsAudio.h"
 #include "Game/UI/Effects/Blips.h"
 #include "Game/UI/Scenes/SceneMarket.h"
+#include "content/Miners.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/Scenes.h"
 
@@ -69,10 +69,7 @@ void AddSpeech(SceneMarket& scene, GameObject& screen) {
     AddPicture(bubble, "tail", "market/stall/speech-tail", {{-62, -6}, {}, Anchor::BottomRight});
     Label& words = AddLabel(bubble, "txtSeller", "", Fill({22, 14, 22, 18}), Font::Body.Sized(24));
 
-    AudioTalking& voice = words.Object().Add<AudioTalking>();
-    voice.mixer = AssetsAudio::Load().sfxMixer;
-    for (const int blip : {1, 2, 3, 4})
-        voice.beepSounds.emplace_back(fmt::format("audio/talk-blip-{}", blip));
+    AudioTalking& voice = AddVoice(words.Object());
     scene.txtSeller = words.Object().Add<TextTypingV2>();
     scene.txtSeller->txt = words;
     scene.txtSeller->wordEvent.Connect(voice, &AudioTalking::Play);

@@ -5,9 +5,12 @@
 #include "content/Miners.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/Scenes.h"
+#include "content/Cheats.h"
 
 namespace content {
 namespace {
+
+constexpr Vec2 LogoPlace{0.5f, 0.805f};
 
 /// He stands on the picture itself, so that he keeps his place before the mine on any screen.
 void AddMiner(SceneMenu& scene, GameObject& backdrop) {
@@ -114,10 +117,11 @@ void BuildMenuScene(GameObject& root) {
     scene.effectUIDash->rectTransform = RectTransform::Of(panel);
     scene.effectUIDash->duration = 0.4f;
 
-    AddLogo(panel, {{0, 0}, {}, {0.5f, 0.805f}});
+    AddLogo(panel, {{0, 0}, {}, LogoPlace});
     AddTopBar(scene, command, panel);
     AddPlay(scene, command, panel);
     AddFeatures(scene, command, panel);
+    AddCheatButtons(panel, {{}, {360, 140}, LogoPlace}, {{-50, -128}, {64, 64}, Anchor::TopRight});
 }
 
 } // namespace content

@@ -12,7 +12,8 @@ constexpr int MaxDifficulty = 11;
 
 // No play comes near these, and below them no goal, price, sum or doubling overflows.
 constexpr int MaxCount = LevelPlayData::MaxMoney;
-constexpr float MaxSeconds = 1e6f;
+/// The cheat panel stops the clock with this much time.
+constexpr float MaxSeconds = std::numeric_limits<float>::max();
 
 /// Written so that NaN fails too.
 template <class T>

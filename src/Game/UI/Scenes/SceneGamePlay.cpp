@@ -14,6 +14,11 @@ constexpr float BadgeSeconds = 1;
 /// The clock is redrawn once a second, so its alarm begins a second ahead of the sound.
 constexpr float AlarmTime = GameConfigs::LvWarningTime + 1;
 
+/// The cheat panel's endless time is more than an integer holds.
+std::string WholeSeconds(double time) {
+    return std::to_string(static_cast<int>(std::min<double>(time, std::numeric_limits<int>::max())));
+}
+
 void ScheduleReturnReminders(INotificationManager& notifications) {
     using namespace Notification;
     constexpr int Day = 24 * 60 * 60;
@@ -102,7 +107,7 @@ void SceneGamePlay::UpdateUI() {
 void SceneGamePlay::UpdateTime() {
     const float time = _database->LevelData().time;
     if (!_isPauseGame)
-        txtTime->SetText(std::to_string(static_cast<int>(time)));
+        txtTime->SetText(WholeSeconds(time));
     animatorTimeBg->SetBool(ShowAnim, _isPauseGame || time <= 0 || time > AlarmTime);
 }
 
@@ -205,7 +210,7 @@ void SceneGamePlay::AddTime() {
     _gamePlayManager->Control()->AddMoreTime();
 
     Tweens::Value(*this, before, std::floor(run.time), 1, [this](float seconds) {
-        txtTime->SetText(std::to_string(std::lround(seconds)));
+        txtTime->SetText(WholeSeconds(std::round(seconds)));
     }).SetEase(Ease::OutQuint);
     Invoke("ResumeTime", [this] { ResumeTime(); }, 1.3f);
 }
