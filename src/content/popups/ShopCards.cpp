@@ -11,32 +11,32 @@ namespace {
 /// How the packs of one currency are shown.
 struct PackLook {
     const char* sprites;
-    const char* icon;
     const char* costIcon;
     Color light;
     Vec2 size;
     Vec2 pictureAt;
-    Vec2 amountAt;
+    Spot amount;
+    Vec2 stickerAt;
     Spot button;
 };
 
 // Six packs fill the list as tiles, five as rows.
 constexpr PackLook GoldLook{.sprites = "shop/packs/gold",
-                            .icon = Icon::GoldBar,
                             .costIcon = Icon::Ruby,
                             .light = Color::Hex(0xffc233),
                             .size = {236, 202},
-                            .pictureAt = {0, 40},
-                            .amountAt = {0, -10},
-                            .button = {{0, -58}, {180, 58}}};
+                            .pictureAt = {-44, 33},
+                            .amount = {{60, 12}, {86, 46}},
+                            .stickerAt = {80, 66},
+                            .button = {{0, -55}, {206, 62}}};
 constexpr PackLook RubyLook{.sprites = "shop/packs/ruby",
-                            .icon = Icon::Ruby,
                             .costIcon = Icon::GoldBar,
                             .light = Color::Hex(0xff7d96),
                             .size = {480, 118},
                             .pictureAt = {-162, 4},
-                            .amountAt = {-22, 4},
-                            .button = {{138, 2}, {172, 66}}};
+                            .amount = {{-56, 4}, {90, 52}},
+                            .stickerAt = {18, 22},
+                            .button = {{140, 2}, {170, 66}}};
 
 void MakeCard(GameObject& card, Vec2 size, std::string_view sprite = "ui/kit/card") {
     RectTransform::Of(card).SetSize(size);
@@ -53,28 +53,29 @@ void BuildPack(GameObject& object, const PackLook& look, int number, bool free, 
     AddPicture(object, "picture", fmt::format("{}-{}", look.sprites, number), {look.pictureAt, {122, 103}});
     if (best)
         AddSparkles(object, {look.pictureAt}, 64, 5);
-    card.txtGoldReward = AddCaption(object, "txtGoldReward", {"", look.icon}, {look.amountAt, {140, 38}},
-                                    Font::Money.Sized(32));
+    card.txtGoldReward = AddLabel(object, "txtGoldReward", "", look.amount, Font::Money.Sized(42));
 
     card.btnBuy = free ? AddButton(object, "btnBuy", Hue::Blue, {MulTextCode::free, Icon::Video}, look.button)
                        : AddButton(object, "btnBuy", Hue::Green, {"", look.costIcon}, look.button);
     if (!free)
         card.txtCostRuby = NameLabel(*card.btnBuy, "txtCostRuby");
     if (bonus > 0)
-        AddSticker(AddBox(object, "corner", {{26 + 24, -26}, {}, Anchor::TopLeft}), fmt::format("+{}%", bonus));
+        AddSticker(AddBox(object, "bonus", {look.stickerAt, {24, 16}}), fmt::format("+{}%", bonus));
 }
 
 void AddMinerStage(ShopMinerPackage& card) {
-    GameObject& stage = AddPicture(card.Object(), "btnPreview", "ui/kit/card-tint", Fill({12, 44, 12, 80})).Object();
+    GameObject& stage =
+        AddPicture(card.Object(), "btnPreview", "ui/kit/card-tint", Fill({12, 44, 12, 80})).Object();
     card.stage = stage.Get<Image>();
-    card.stageColors = {Color::Hex(0x9fdcf5), Color::Hex(0xffcf8f), Color::Hex(0xb9e592), Color::Hex(0xd9bdf5),
-                        Color::Hex(0xffb7b0)};
+    card.stageColors = {Color::Hex(0x9fdcf5), Color::Hex(0xffcf8f), Color::Hex(0xb9e592),
+                        Color::Hex(0xd9bdf5), Color::Hex(0xffb7b0)};
     stage.Add<Button>().onClick.Connect(card, &ShopMinerPackage::OnBtnPreview);
 
-    card.backLight = AddRays(stage, {{0, 4}, {176, 176}}, Palette::White);
-    card.minerContainer = AddBox(stage, "minerContainer", {{-24, 14}, {}, Anchor::Bottom});
-    card.minerContainer->SetLocalScale(1.6f);
-    card.loanMark = AddGlyphPlate(stage, "loanMark", Hue::Blue, "clock", {{30, -30}, {42, 42}, Anchor::TopLeft});
+    card.backLight = AddRays(stage, {{0, 4}, {164, 164}}, Palette::White);
+    card.minerContainer = AddBox(stage, "minerContainer", {{-22, 11}, {}, Anchor::Bottom});
+    card.minerContainer->SetLocalScale(1.46f);
+    card.loanMark =
+        AddGlyphPlate(stage, "loanMark", Hue::Blue, "clock", {{30, -30}, {42, 42}, Anchor::TopLeft});
 }
 
 /// A button with the price to pay.
@@ -92,24 +93,26 @@ void AddMinerButtons(ShopMinerPackage& card) {
     card.btnSaleOff = AddPriceButton(card, "btnSaleOff");
     card.txtCost2 = NameLabel(*card.btnSaleOff, "txtCost2");
     card.imgCurrency2 = IconOf(*card.txtCost2);
-    card.txtCost3 = AddListPrice(card.btnSaleOff->Object(), "txtCost3", {{-34, 40}, {80, 32}});
+    card.txtCost3 = AddListPrice(card.btnSaleOff->Object(), "txtCost3", {{-30, 39}, {84, 34}});
     card.ruby = Sprite(Icon::Ruby);
 
     GameObject& object = card.Object();
-    card.btnFreeTry = AddButton(object, "btnFreeTry", Hue::Blue, {.icon = Icon::Video}, {{71, 46}, {72, 60}, Anchor::Bottom});
+    card.btnFreeTry = AddButton(object, "btnFreeTry", Hue::Blue, {.icon = Icon::Video},
+                                {{71, 46}, {72, 60}, Anchor::Bottom});
     card.btnFreeTry->onClick.Connect(card, &ShopMinerPackage::OnBtnBuyByAdPressed);
-    card.btnSelect = AddButton(object, "btnSelect", Hue::Gold, {MulTextCode::select}, {{0, 46}, {212, 60}, Anchor::Bottom});
+    card.btnSelect = AddButton(object, "btnSelect", Hue::Gold, {MulTextCode::select},
+                               {{0, 46}, {212, 60}, Anchor::Bottom});
     card.btnSelect->Object().Get<EffectButton>()->playSound = false;
     card.btnSelect->onClick.Connect(card, &ShopMinerPackage::OnBtnSelect);
 }
 
 void BuildMinerCard(GameObject& object) {
-    MakeCard(object, {236, 304});
+    MakeCard(object, {236, 286});
     ShopMinerPackage& card = object.Add<ShopMinerPackage>();
     card.uiEffect = AddShowUp(object);
     card.check = AddPicture(object, "check", "ui/kit/card-gold", Fill()).Object();
     PopIn(AddGlyphPlate(*card.check, "mark", Hue::Green, "check", {{0, 47}, {58, 58}, Anchor::Bottom}));
-    card.txtName = AddLabel(object, "txtName", "", {{0, -27}, {204, 30}, Anchor::Top}, Font::Ink.Sized(23));
+    card.txtName = AddLabel(object, "txtName", "", {{0, -27}, {192, 30}, Anchor::Top}, Font::Ink.Sized(23));
     AddMinerStage(card);
     AddMinerButtons(card);
 }
@@ -133,12 +136,14 @@ std::vector<Prefab> PackCards(PurchasableCategory category) {
     double firstRate = 0;
     for (const PurchasableItemPackage* pack : packs) {
         const bool free = pack->price == 0;
-        const double rate = free ? 0 : pack->packageData.at(0).sellingAmount / static_cast<double>(pack->price);
+        const double rate =
+            free ? 0 : pack->packageData.at(0).sellingAmount / static_cast<double>(pack->price);
         if (firstRate == 0)
             firstRate = rate;
         const long bonus = free ? 0 : std::lround((rate / firstRate - 1) * 100);
         const int number = static_cast<int>(cards.size()) + 1;
-        cards.push_back({fmt::format("pack{}", number), [&look, number, free, bonus, best = pack == packs.back()](GameObject& object) {
+        cards.push_back({fmt::format("pack{}", number),
+                         [&look, number, free, bonus, best = pack == packs.back()](GameObject& object) {
                              BuildPack(object, look, number, free, bonus, best);
                          }});
     }

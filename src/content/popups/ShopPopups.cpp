@@ -36,7 +36,9 @@ void AddTabs(PopupShop& shop, PopUpShopButtons& buttons, GameObject& panel) {
     buttons.tabMiner = addTab("tabMiner", "ui/icons/miners", shop.btnMiner);
     buttons.tabApp = addTab("tabApp", "ui/icons/apps", shop.btnFree);
 
-    shop.minerLock = AddPicture(shop.btnMiner->Object(), "minerLock", "ui/icons/miners-gray", {{0, -1}, {56, 56}}).Object();
+    shop.minerLock =
+        AddPicture(shop.btnMiner->Object(), "minerLock", "ui/icons/miners-gray", {{0, -1}, {56, 56}})
+            .Object();
     AddPicture(*shop.minerLock, "lock", "ui/glyphs/lock", {{28, -10}, {34, 34}});
 }
 
@@ -62,7 +64,8 @@ void BuildShop(PopupShop& shop) {
     AddList(shop, panel);
     AddTabs(shop, buttons, panel);
 
-    GameObject& awning = AddPicture(panel, "awning", "market/stall/awning", {{0, -36}, {592, 139}, Anchor::Top}).Object();
+    GameObject& awning =
+        AddPicture(panel, "awning", "market/stall/awning", {{0, -36}, {592, 139}, Anchor::Top}).Object();
     awning.Get<Image>()->catchesTaps = true;
     shop.txtCurrentGold = AddPriceTag(awning, "txtCurrentGold", Icon::GoldBar, {{-96, 20}, {180, 52}});
     shop.txtCurrentRuby = AddPriceTag(awning, "txtCurrentRuby", Icon::Ruby, {{96, 20}, {180, 52}});
@@ -84,7 +87,7 @@ void BuildBuyMiner(PopupBuyMiner& popup) {
     popup.minerSpine = AddMinerFigure(panel, "minerSpine", {{0, -16}}, 1.25f);
     AddSparkles(panel, {{0, 100}}, 170);
     popup.txtName = AddLabel(panel, "txtName", "", {{0, -52}, {400, 52}}, Font::Money.Sized(40));
-    AddLabel(panel, "txtOffer", MulTextCode::offer_miner_text, {{0, -112}, {380, 62}}, Font::Body.Sized(25));
+    AddLabel(panel, "txtOffer", MulTextCode::offer_miner_text, {{0, -112}, {300, 62}}, Font::Body.Sized(25));
     popup.txtMoney = AddPriceTag(panel, "txtMoney", Icon::GoldBar, {{0, -94}, {170, 50}, Anchor::Top});
     AddCurrencyChoice(popup, *popup.txtMoney);
 

@@ -51,20 +51,24 @@ MarketItem& AddTile(GameObject& shelf, const Ware& ware) {
 GameObject& AddShelf(SceneMarket& scene, GameObject& screen, float height, std::span<const Ware> wares) {
     GameObject& shelf =
         AddPicture(screen, "shelf", "market/stall/shelf", {.anchor = {0.5f, height}}).Object();
-    for (const Ware& ware : wares)
+    for (const Ware& ware : wares) {
+        // Its shadow, which stays on the wall when it is sold out.
+        AddPicture(shelf, "shadow", ware.sprite, {{ware.x + 4, 66}}).color =
+            Color::Hex(0x000000).WithAlpha(0.2f);
         scene.marketItems.emplace_back(AddTile(shelf, ware));
+    }
     return shelf;
 }
 
 void AddSeller(SceneMarket& scene, GameObject& screen) {
-    GameObject& stand = AddBox(screen, "seller", {{152, CounterTop}, {}, Anchor::Bottom});
-    stand.SetLocalScale(0.9f);
+    GameObject& stand = AddBox(screen, "seller", {{148, CounterTop}, {}, Anchor::Bottom});
+    stand.SetLocalScale(0.87f);
     scene.seller = stand.Add<SkeletonGraphic>();
     scene.seller->skeleton.SetData(SkeletonData::Load("skeletons/seller"));
 }
 
 void AddSpeech(SceneMarket& scene, GameObject& screen) {
-    const Spot spot{{-120, CounterTop + 150}, {330, 164}, Anchor::Bottom};
+    const Spot spot{{-120, CounterTop + 166}, {330, 164}, Anchor::Bottom};
     GameObject& bubble = PopIn(AddPicture(screen, "speech", "market/stall/speech", spot).Object());
     AddPicture(bubble, "tail", "market/stall/speech-tail", {{-62, -6}, {}, Anchor::BottomRight});
     Label& words = AddLabel(bubble, "txtSeller", "", Fill({22, 14, 22, 18}), Font::Body.Sized(24));

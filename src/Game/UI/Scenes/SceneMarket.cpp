@@ -2,6 +2,7 @@
 
 #include "Game/Helper/Countdown.h"
 #include "Game/UI/Popups/Popup.h"
+#include "Game/UI/Popups/PopupOffer.h"
 #include "Game/UI/Popups/PopupQuickNotify.h"
 #include "Game/UI/Popups/PopupShop.h"
 
@@ -67,7 +68,7 @@ void SceneMarket::UpdatePrices() {
 
 void SceneMarket::UpdateOfferDuration() {
     const TimeSpan left = _purchaseManager->GetOfferTimeRemaining(IapIds::OfferPack1);
-    if (left.count() > 1)
+    if (IsCountingDown(left))
         return txtOffer->SetText(FormatCountdown(left));
     btnOffer->Object().SetActive(false);
     CancelInvoke("UpdateOfferDuration");
@@ -150,6 +151,8 @@ void SceneMarket::OnBtnShopPressed() {
 }
 
 void SceneMarket::OnBtnOfferPressed() {
+    if (!_lockButtons)
+        Popup::Create<PopupOffer>().Show();
 }
 
 void SceneMarket::SellerTalk() {
