@@ -15,6 +15,8 @@ HourlyGiftBreadcrumb& AddStep(GameObject& ladder, InventoryToken token) {
     step.icon = AddPicture(card.Object(), "icon", token == InventoryToken::Ruby ? Icon::Ruby : Icon::GoldBar,
                            {{0, 18}, {54, 54}});
     step.txt = AddLabel(card.Object(), "txt", "", {{0, -24}, {66, 34}}, Font::Light.Sized(26));
+    step.check = PopIn(
+        AddGlyphPlate(card.Object(), "check", Hue::Green, "check", {{-14, -10}, {36, 36}, Anchor::TopRight}));
     step.activeColor = Color::Hex(0x8fdc52);
     step.inactiveColor = Color::Hex(0xe6c48c);
     return step;

@@ -10,10 +10,10 @@
 namespace content {
 namespace {
 
-constexpr float PageWidth = 490;
+constexpr float PageWidth = 476;
 
 void AddHeading(GameObject& page, MulTextCode words) {
-    AddLabel(page, "txtHeading", words, {{0, -22}, {PageWidth, 40}, Anchor::Top}, Font::Ink.Sized(28));
+    AddLabel(page, "txtHeading", words, {{0, -22}, {PageWidth - 20, 40}, Anchor::Top}, Font::Ink.Sized(28));
 }
 
 struct Note {
@@ -120,15 +120,17 @@ void AddTreasure(GameObject& grid, const Treasure& treasure, const nlohmann::jso
         AddPicture(card, "load", "world/items/diamond", {{-4, 54}, {36, 36}});
     const int value = stats.at("value");
     AddLabel(card, "txtValue", value > 0 ? fmt::format("${}", value) : "?", {{0, -22}, {108, 34}},
-             Font::Money.Sized(27));
-    AddCaption(card, "txtWeight", {std::to_string(stats.at("weight").get<int>()), "ui/glyphs/weight"},
-               {{0, -54}, {100, 28}}, Font::Ink.Sized(23));
+             Font::Ink.Sized(29).Colored(Color::Hex(0x2c7418)));
+    const Label& weight =
+        AddCaption(card, "txtWeight", {std::to_string(stats.at("weight").get<int>()), "ui/glyphs/weight"},
+                   {{0, -54}, {100, 28}}, Font::Ink.Sized(23));
+    IconOf(weight).color = Color::Hex(0x77748a);
 }
 
 void BuildValuesPage(GameObject& page) {
     AddHeading(page, MulTextCode::value_of_objects);
     const nlohmann::json table = LoadJsonResource("Data/Items");
-    GameObject& grid = AddGrid(page, "treasures", Fill({0, 50, 0, 90}), {118, 156}, {5, 5});
+    GameObject& grid = AddGrid(page, "treasures", Fill({0, 50, 0, 90}), {115, 156}, {5, 5});
     for (const Treasure& treasure : Treasures)
         AddTreasure(grid, treasure, table.at(std::string(NameOf(treasure.tag))));
     AddNotes(page, 82, {{"world/items/bag", MulTextCode::hint_5}});
@@ -155,7 +157,7 @@ void BuildCharmsPage(GameObject& page) {
 void BuildInstruction(PopupInstruction& popup) {
     constexpr std::array Pages{BuildThrowPage, BuildValuesPage, BuildDynamitePage, BuildToolsPage,
                                BuildCharmsPage};
-    GameObject& panel = AddPopupFrame(popup, {572, 820}, MulTextCode::instruction);
+    GameObject& panel = AddPopupFrame(popup, {560, 820}, MulTextCode::instruction);
     for (const auto build : Pages) {
         GameObject& page = AddBox(panel, "tip", {{0, 28}, {PageWidth, 616}});
         popup.tips.emplace_back(page);

@@ -67,10 +67,10 @@ void BuildLanguage(PopupLanguage& popup) {
         popup.spriteLanguages.emplace_back(fmt::format("shop/flags/{}", NameOf(code)));
 }
 
-Button& AddTab(PopupAbout& popup, GameObject& row, std::string name, const Caption& caption,
+Button& AddTab(PopupAbout& popup, GameObject& row, std::string name, std::string_view glyph,
                std::string page) {
     GameObject& tab = AddPicture(row, std::move(name), "ui/kit/tab-normal", {.size = {214, 62}}).Object();
-    AddCaption(tab, "txtTab", caption, Fill({14, 13, 14, 11}), Font::Light.Sized(26));
+    AddPicture(tab, "glyph", glyph, {{0, -1}, {46, 46}});
     Button& button = MakeButton(tab);
     button.onClick.Connect(popup, [&popup, page] { popup.OnTabPressed(page); });
     return button;
@@ -78,11 +78,11 @@ Button& AddTab(PopupAbout& popup, GameObject& row, std::string name, const Capti
 
 GameObject& AddAboutPage(PopupAbout& popup, GameObject& sheet) {
     GameObject& page = AddBox(sheet, "aboutContainer");
-    AddPicture(page, "logo", "brand/logo", {{0, 94}, {380, 190}});
+    AddPicture(page, "logo", "brand/logo", {{0, 120}, {420, 210}});
     popup.txtVersion =
-        AddLabel(page, "txtVersion", "", {{0, -16}, {400, 32}}, Font::Ink.Sized(22).Colored(Palette::Wood));
-    AddLabel(page, "txtSuggest", MulTextCode::about_suggest, {{0, -66}, {420, 36}}, Font::Ink.Sized(24));
-    AddButton(page, "btnEmail", Hue::Green, {MulTextCode::more_mail, "ui/glyphs/mail"}, {{0, -138}, LineSize})
+        AddLabel(page, "txtVersion", "", {{0, -8}, {400, 32}}, Font::Ink.Sized(22).Colored(Palette::Wood));
+    AddLabel(page, "txtSuggest", MulTextCode::about_suggest, {{0, -72}, {410, 36}}, Font::Ink.Sized(24));
+    AddButton(page, "btnEmail", Hue::Green, {MulTextCode::more_mail, "ui/glyphs/mail"}, {{0, -150}, LineSize})
         .onClick.Connect(popup, &PopupAbout::OnBtnEmailPressed);
     return page;
 }
@@ -102,10 +102,10 @@ GameObject& AddLinksPage(PopupAbout& popup, GameObject& sheet) {
 }
 
 void BuildAbout(PopupAbout& popup) {
-    GameObject& panel = AddPopupFrame(popup, {550, 700}, MulTextCode::about);
+    GameObject& panel = AddPopupFrame(popup, {550, 690}, MulTextCode::about);
     GameObject& tabs = AddRow(panel, "tabs", {{0, -120}, {460, 62}, Anchor::Top}, 6);
-    popup.tabAbout = AddTab(popup, tabs, "tabAbout", {.icon = "ui/glyphs/info"}, "about");
-    popup.tabMore = AddTab(popup, tabs, "tabMore", {.icon = "ui/glyphs/link"}, "more");
+    popup.tabAbout = AddTab(popup, tabs, "tabAbout", "ui/glyphs/info", "about");
+    popup.tabMore = AddTab(popup, tabs, "tabMore", "ui/glyphs/link", "more");
     popup.lightTab = Sprite("ui/kit/tab-active");
     popup.normalTab = Sprite("ui/kit/tab-normal");
     GameObject& sheet = AddPicture(panel, "sheet", "ui/kit/card", Fill({40, 146, 40, 44})).Object();

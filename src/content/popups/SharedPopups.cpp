@@ -92,7 +92,8 @@ void BuildQuickNotify(PopupQuickNotify& popup) {
     popup.bannerState = BannerState::NotChange;
 
     GameObject& toast =
-        AddPicture(AddBarePopup(popup, {{0, 40}}, 0), "toast", "ui/kit/toast", {.size = {540, 96}}).Object();
+        AddPicture(AddBarePopup(popup, {{0, -100}}, 0), "toast", "ui/kit/toast", {.size = {540, 96}})
+            .Object();
     popup.txtNotify =
         AddLabel(toast, "txtNotify", "", Fill({26, 12, 26, 12}), Font::Light.Sized(27).Wrapped());
     popup.anim = toast.Add<ClipPlayer>(

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 CardSize{132, 180};
 constexpr int CardCount = 9;
-constexpr Vec2 FrameSize{524, 250};
+constexpr Vec2 FrameSize{516, 250};
 
 struct Prize {
     Ref<Image> PopupLuckyWheel::* card;
@@ -95,8 +95,8 @@ void AddSpinButtons(PopupLuckyWheel& popup, GameObject& panel) {
 }
 
 void BuildWheel(PopupLuckyWheel& popup) {
-    GameObject& panel = AddPopupFrame(popup, {572, 660}, MulTextCode::lucky_wheel_title);
-    AddLabel(panel, "txtInfo", MulTextCode::lucky_wheel_info, {{0, -98}, {480, 40}, Anchor::Top},
+    GameObject& panel = AddPopupFrame(popup, {560, 660}, MulTextCode::lucky_wheel_title);
+    AddLabel(panel, "txtInfo", MulTextCode::lucky_wheel_info, {{0, -98}, {464, 40}, Anchor::Top},
              Font::Ink.Sized(22));
     AddMachine(popup, panel);
     popup.txtTicket = AddPriceTag(panel, "txtTicket", Icon::Ticket, {{0, -110}, {160, 56}});

@@ -2,10 +2,10 @@
 #include "Game/Manager/Ads/BannerHelper.h"
 #include "Game/UI/Scenes/SceneMenu.h"
 #include "Game/UI/Scenes/UICommands.h"
+#include "content/Cheats.h"
 #include "content/Miners.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/Scenes.h"
-#include "content/Cheats.h"
 
 namespace content {
 namespace {
@@ -15,7 +15,7 @@ constexpr Vec2 LogoPlace{0.5f, 0.805f};
 /// He stands on the picture itself, so that he keeps his place before the mine on any screen.
 void AddMiner(SceneMenu& scene, GameObject& backdrop) {
     using enum CharSpineAnimName;
-    constexpr Vec2 Feet{0, -140};
+    constexpr Vec2 Feet{-8, -140};
     for (const float x : {-126.f, 126.f})
         Pulse(AddGlow(backdrop, {{x, 32}, {130, 130}}, Palette::Gold.WithAlpha(0.55f)).Object(), 1.25f, 1.7f);
     AddSparkles(backdrop, {{-190, -50}}, 60, 4);
@@ -49,7 +49,7 @@ Feature AddFeature(GameObject& parent, std::string name, std::string_view icon, 
                    Spot spot) {
     GameObject& object = AddPicture(parent, std::move(name), icon, spot.OrSized({88, 124})).Object();
     Label& label =
-        AddLabel(object, "txtName", words, {{0, 6}, {106, 28}, Anchor::Bottom}, Font::Light.Sized(21));
+        AddLabel(object, "txtName", words, {{0, 6}, {72, 28}, Anchor::Bottom}, Font::Light.Sized(21));
     return {MakeButton(object), label};
 }
 
@@ -90,13 +90,13 @@ void AddFeatures(SceneMenu& scene, MenuUICommand& command, GameObject& panel) {
 }
 
 void AddPlay(SceneMenu& scene, MenuUICommand& command, GameObject& panel) {
-    GameObject& score =
-        AddPicture(panel, "highScore", "ui/kit/pill", {{0, 298}, {330, 46}, Anchor::Bottom}).Object();
+    constexpr Vec2 Place{0.5f, 0.219f};
+    GameObject& score = AddPicture(panel, "highScore", "ui/kit/pill", {{0, 88}, {330, 46}, Place}).Object();
     AddPicture(score, "trophy", "ui/icons/trophy", {{14, 2}, {58, 58}, Anchor::Left});
     scene.txtHighestMoney =
         AddLabel(score, "txtHighestMoney", "", Fill({48, 4, 16, 4}), Font::Light.Sized(24));
 
-    GameObject& holder = Pulse(AddBox(panel, "play", {{0, 210}, {}, Anchor::Bottom}), 1.04f, 1.4f);
+    GameObject& holder = Pulse(AddBox(panel, "play", {.anchor = Place}), 1.04f, 1.4f);
     AddGlow(holder, {.size = {560, 220}}, Palette::Gold.WithAlpha(0.7f));
     command.btnPlay =
         AddButton(holder, "btnPlay", Hue::Green, {MulTextCode::play, "ui/glyphs/play"}, {.size = {350, 116}});

@@ -22,8 +22,10 @@ void PopupHourlyGift::SetupUI() {
 void PopupHourlyGift::UpdateUI() {
     _giftIndex = _dailyReward->GetHourlyGiftIndex();
     const HourlyGiftReward gift = _dailyReward->GetHourlyGift();
-    for (int step = 0; const Ref<HourlyGiftBreadcrumb>& crumb : breadcrumb)
-        step++ == _giftIndex ? crumb->Active() : crumb->Inactive();
+    for (int step = 0; const Ref<HourlyGiftBreadcrumb>& crumb : breadcrumb) {
+        step == _giftIndex ? crumb->Active() : crumb->Inactive();
+        crumb->check->SetActive(step++ < _giftIndex);
+    }
     for (const Ref<Label>& label : txtRewardAmount)
         label->SetText(std::to_string(gift.amount));
 

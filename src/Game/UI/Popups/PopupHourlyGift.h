@@ -14,6 +14,8 @@ public:
     Ref<Image> background;
     Ref<Image> icon;
     Ref<Label> txt;
+    /// Shown once this gift has been claimed.
+    Ref<GameObject> check;
     Color activeColor;
     Color inactiveColor;
 

@@ -172,6 +172,7 @@ void PopupLuckyWheel::ShowReward() {
 void PopupLuckyWheel::SetLockUI(bool locked) {
     _lockUI = locked;
     SetPreventHiding(locked);
+    // The buttons may be gone, when the game quits during a video.
     for (const Ref<Button>& button : {btnSpin, btnSpinByAd, btnSpinByRuby})
         if (button)
             button->SetInteractable(!locked);

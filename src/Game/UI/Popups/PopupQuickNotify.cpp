@@ -1,6 +1,14 @@
 #include "Game/UI/Popups/PopupQuickNotify.h"
 
+#include "Game/Manager/IManagerLanguages.h"
+#include "Game/UI/Popups/Popup.h"
+
 namespace Game {
+
+void PopupQuickNotify::ShowUnlockLevel(MulTextCode warning, int level) {
+    Popup::Create<PopupQuickNotify>().ShowWithText(
+        fmt::format("{} {}.", Resolve<IManagerLanguages>().GetText(warning), level));
+}
 
 void PopupQuickNotify::OnCreate() {
     ResolveInjection(*this);

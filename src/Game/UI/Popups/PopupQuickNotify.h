@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/MulTextCode.h"
 #include "Game/Manager/IManagerSound.h"
 #include "Game/UI/Popups/PopupBase.h"
 #include "engine/animation/Clip.h"
@@ -12,6 +13,9 @@ class PopupQuickNotify : public PopupBase {
 public:
     Ref<Label> txtNotify;
     Ref<ClipPlayer> anim;
+
+    /// Opens one that says from which level on something can be used.
+    static void ShowUnlockLevel(MulTextCode warning, int level);
 
     void ShowWithText(std::string_view text);
 

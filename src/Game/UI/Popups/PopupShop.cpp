@@ -75,8 +75,7 @@ void PopupShop::ShowShopRuby() {
 void PopupShop::ShowShopMiner() {
     if (AreMinersUnlocked())
         return OpenTab(*btnMiner, MulTextCode::miner_char_tips, [this] { AddMiners(); });
-    Popup::Create<PopupQuickNotify>().ShowWithText(fmt::format(
-        "{} {}.", _managerLanguages->GetText(MulTextCode::warning_miners), Features::MinLvToUnlockMiner));
+    PopupQuickNotify::ShowUnlockLevel(MulTextCode::warning_miners, Features::MinLvToUnlockMiner);
 }
 
 void PopupShop::ShowShopFree() {

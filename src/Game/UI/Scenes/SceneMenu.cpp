@@ -99,8 +99,7 @@ bool SceneMenu::HasReached(int level) const {
 
 void SceneMenu::Refuse(MulTextCode warning, int level) {
     if (!_lockUI)
-        Popup::Create<PopupQuickNotify>().ShowWithText(
-            fmt::format("{} {}.", _managerLanguages->GetText(warning), level));
+        PopupQuickNotify::ShowUnlockLevel(warning, level);
 }
 
 bool SceneMenu::TryLock() {

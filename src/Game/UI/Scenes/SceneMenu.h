@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Game/Configs/MulTextCode.h"
 #include "Game/GamePlay/IGamePlayManager.h"
 #include "Game/GamePlay/MinerRenderer.h"
 #include "Game/Manager/Ads/IManagerAd.h"
 #include "Game/Manager/IGamePlayMarket.h"
 #include "Game/Manager/IGeneralEvents.h"
-#include "Game/Manager/IManagerLanguages.h"
 #include "Game/Manager/IManagerSound.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "Game/Manager/Times/IManagerDailyReward.h"
@@ -81,7 +81,6 @@ private:
     Inject<IDatabaseManager> _database;
     Inject<IManagerDailyReward> _dailyReward;
     Inject<IPurchaseManager> _purchaseManager;
-    Inject<IManagerLanguages> _managerLanguages;
     Inject<IManagerAd> _managerAd;
     Inject<IGeneralEvents> _managerEvents;
     Inject<IManagerSound> _managerSound;
