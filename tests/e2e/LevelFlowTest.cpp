@@ -139,6 +139,20 @@ TEST_F(LevelFlowTest, AWinAdvancesTheRunAndALossEndsItAndAnyTrial) {
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
 }
 
+TEST_F(LevelFlowTest, ARunAtItsLimitsCanStillBeLoadedAfterAWin) {
+    for (const SkipLevelType pass : {SkipLevelType::Gold, SkipLevelType::Ads}) {
+        Open({Spare()});
+        CurrentRun().levelIndex = LevelPlayData::MaxLevel;
+        CurrentRun().baseMoney = CurrentRun().reviveRubyCost = LevelPlayData::MaxMoney;
+        CurrentRun().collectedMoney = 500;
+        Manager().SkipLevel(pass);
+        Restart();
+        AwaitStartUp();
+        EXPECT_EQ(CurrentRun().levelIndex, LevelPlayData::MaxLevel);
+        Uninstall();
+    }
+}
+
 TEST_F(LevelFlowTest, AContinuedLevelStartsAfreshWithARunningClockAndOneScheduler) {
     Open({Item(ItemTag::Gold50, {0, -3}), Spare()});
     Grab(0);

@@ -6,6 +6,7 @@
 namespace Game {
 
 class IDatabaseManager;
+class IDesignManager;
 
 /// The money goals of the saved run.
 class IDataHelper {
@@ -21,7 +22,8 @@ public:
 
 class DefaultDataHelper final : public IDataHelper {
 public:
-    explicit DefaultDataHelper(IDatabaseManager& database) : _database(database) {}
+    DefaultDataHelper(IDatabaseManager& database, IDesignManager& design)
+        : _database(database), _design(design) {}
 
     bool IsEnoughMoneyToCompleteLevel() const override;
     int GetCurrentLevelGoal() const override;
@@ -29,6 +31,7 @@ public:
 
 private:
     IDatabaseManager& _database;
+    [[maybe_unused]] IDesignManager& _design;
 };
 
 } // namespace Game

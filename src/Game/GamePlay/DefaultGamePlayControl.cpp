@@ -10,9 +10,10 @@ namespace Game {
 
 DefaultGamePlayControl::DefaultGamePlayControl(IObserverManager<GamePlayObserver>& dispatcher,
                                                IScheduler& scheduler, IDatabaseManager& database,
-                                               IInGameReferences& references, Action onNoMoreItemCallback)
-    : _dispatcher(dispatcher), _scheduler(scheduler), _database(database), _references(references),
-      _onNoMoreItemCallback(std::move(onNoMoreItemCallback)) {}
+                                               TransientGameData& gameData, IInGameReferences& references,
+                                               Action onNoMoreItemCallback)
+    : _dispatcher(dispatcher), _scheduler(scheduler), _database(database), _gameData(gameData),
+      _references(references), _onNoMoreItemCallback(std::move(onNoMoreItemCallback)) {}
 
 void DefaultGamePlayControl::ThrowRope() {
     if (Is(CharacterState::MinerReady))

@@ -8,6 +8,7 @@ namespace Game {
 
 class IDatabaseManager;
 class IScheduler;
+struct TransientGameData;
 
 class DefaultGamePlayControl final : public IGamePlayControl, public Tracked {
 public:
@@ -16,8 +17,8 @@ public:
     static constexpr float RestTime = 1;
 
     DefaultGamePlayControl(IObserverManager<GamePlayObserver>& dispatcher, IScheduler& scheduler,
-                           IDatabaseManager& database, IInGameReferences& references,
-                           Action onNoMoreItemCallback);
+                           IDatabaseManager& database, TransientGameData& gameData,
+                           IInGameReferences& references, Action onNoMoreItemCallback);
 
     void ThrowRope() override;
     void CollisionWithItem(GameObject& body) override;
@@ -50,6 +51,7 @@ private:
     IObserverManager<GamePlayObserver>& _dispatcher;
     IScheduler& _scheduler;
     IDatabaseManager& _database;
+    [[maybe_unused]] TransientGameData& _gameData;
     IInGameReferences& _references;
     Action _onNoMoreItemCallback;
     std::vector<Ref<IItem>> _itemsOnMap;

@@ -18,15 +18,16 @@ namespace Game {
 struct DefaultGamePlayManager::Level : Tracked {
     explicit Level(DefaultGamePlayManager& manager)
         : levelControl(manager, manager._managerPrefab, navigation, manager._database, manager._inventory,
-                       manager._purchaseManager, manager._dataHelper, references),
-          control(manager, scheduler, manager._database, references, [&manager] { manager.OnNoMoreItem(); }) {
-    }
+                       manager._purchaseManager, gameData, manager._dataHelper, references),
+          control(manager, scheduler, manager._database, gameData, references,
+                  [&manager] { manager.OnNoMoreItem(); }) {}
 
     DefaultScheduler scheduler;
     DefaultGameState gameState;
     TransientGameData gameData;
     DefaultNavigation navigation;
     DefaultInGameReferences references;
+    std::shared_ptr<IItemObserver> observer = std::make_shared<ItemObserver>();
     DefaultGamePlayLevelControl levelControl;
     DefaultGamePlayControl control;
     /// The map became empty during a pause.
@@ -80,12 +81,12 @@ Task<> DefaultGamePlayManager::StartNewGame() {
     if (!level)
         co_return; // a later start has taken over
 
-    const auto items = std::make_shared<ItemObserver>();
-    items->SpawnItemRegister([control = Control()](Ref<IItem> item) {
+    level->control.ClearTrackItem();
+    level->observer->SpawnItemRegister([control = Control()](Ref<IItem> item) {
         if (control)
             control->KeepTrackItems(item);
     });
-    level->levelControl.Prepare(items);
+    level->levelControl.Prepare(level->observer);
     AttachToScene();
     DispatchTo(&GamePlayObserver::OnNotify, Notify::GameInitialized);
     _analytics.OnUserEnterGamePlay(_genLevelManager.GetDifficult());
@@ -170,7 +171,7 @@ bool DefaultGamePlayManager::PayForPass(SkipLevelType type) {
         rubies -= run.reviveRubyCost;
     }
     run.collectedMoney = _dataHelper.GetCurrentLevelGoal() - run.baseMoney;
-    run.reviveRubyCost = std::min(run.reviveRubyCost, std::numeric_limits<int>::max() / 2) * 2;
+    run.reviveRubyCost = std::min(run.reviveRubyCost, LevelPlayData::MaxMoney / 2) * 2;
     return true;
 }
 

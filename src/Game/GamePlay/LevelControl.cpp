@@ -37,9 +37,9 @@ bool IsValidMapTag(const std::optional<std::string>& tag) {
 DefaultGamePlayLevelControl::DefaultGamePlayLevelControl(
     IObserverManager<GamePlayObserver>& dispatcher, IManagerPrefab& managerPrefab, INavigation& navigation,
     IDatabaseManager& database, IInventory& inventory, IPurchaseManager& purchaseManager,
-    IDataHelper& dataHelper, IInGameReferences& references)
+    TransientGameData& gameData, IDataHelper& dataHelper, IInGameReferences& references)
     : _dispatcher(dispatcher), _managerPrefab(managerPrefab), _navigation(navigation), _database(database),
-      _inventory(inventory), _purchaseManager(purchaseManager), _dataHelper(dataHelper),
+      _inventory(inventory), _purchaseManager(purchaseManager), _gameData(gameData), _dataHelper(dataHelper),
       _references(references) {
     ResolveInjection(*this);
 }
@@ -131,7 +131,7 @@ void DefaultGamePlayLevelControl::LevelWin() {
     const int reward = CalculateGoldBarReward(true);
     AdvanceRun();
     _database.Save();
-    if (!_inventory.IsMinerBorrowed(_database.Data().selectingMiner))
+    if (!IsUsingTrialMiner())
         return FinishWin(reward);
     const auto finish = [self = Ref(*this), reward] {
         if (self)
@@ -148,8 +148,13 @@ void DefaultGamePlayLevelControl::AdvanceRun() {
     run.mapTag = GetRandomMapTag();
     profile.highestLevel = std::max(profile.highestLevel, run.levelIndex);
     profile.highestScore = std::max(profile.highestScore, run.TotalMoney());
-    run.baseMoney += std::exchange(run.collectedMoney, 0);
+    run.baseMoney = std::min(run.TotalMoney(), LevelPlayData::MaxMoney);
+    run.collectedMoney = 0;
     run.itemsBoughtInMarket.clear();
+}
+
+bool DefaultGamePlayLevelControl::IsUsingTrialMiner() const {
+    return _inventory.IsMinerBorrowed(_database.Data().selectingMiner);
 }
 
 void DefaultGamePlayLevelControl::FinishWin(int reward) {

@@ -20,6 +20,7 @@ class IInventory;
 class IManagerPrefab;
 class INavigation;
 class IPurchaseManager;
+struct TransientGameData;
 
 /// Opens a level, and settles it.
 class IGamePlayLevelControl {
@@ -37,8 +38,8 @@ class DefaultGamePlayLevelControl final : public IGamePlayLevelControl, public T
 public:
     DefaultGamePlayLevelControl(IObserverManager<GamePlayObserver>& dispatcher, IManagerPrefab& managerPrefab,
                                 INavigation& navigation, IDatabaseManager& database, IInventory& inventory,
-                                IPurchaseManager& purchaseManager, IDataHelper& dataHelper,
-                                IInGameReferences& references);
+                                IPurchaseManager& purchaseManager, TransientGameData& gameData,
+                                IDataHelper& dataHelper, IInGameReferences& references);
 
     void LevelWin() override;
     void LevelLose() override;
@@ -55,6 +56,7 @@ private:
 
     int CalculateGoldBarReward(bool win) const;
     void AdvanceRun();
+    bool IsUsingTrialMiner() const;
     void FinishWin(int reward);
     /// Ends the trial of a miner that the player does not own.
     void UpdateSelectingCharacter();
@@ -65,6 +67,7 @@ private:
     IDatabaseManager& _database;
     IInventory& _inventory;
     IPurchaseManager& _purchaseManager;
+    [[maybe_unused]] TransientGameData& _gameData;
     IDataHelper& _dataHelper;
     IInGameReferences& _references;
     Inject<IDesignManager> _designManager;

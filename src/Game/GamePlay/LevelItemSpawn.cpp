@@ -10,6 +10,8 @@ void LevelItemSpawn::Initialized(const ItemDataLevel* data) {
     ClearMap();
     Object().SetName(data->name);
     const Vec2 miner = Ref(Scenes::Find("Character"))->Position();
+    _boundLeft = _genLevelManager->GetBoundLeft();
+    _boundRight = _genLevelManager->GetBoundRight();
     int& goldValue = _database->LevelData().levelGoldValue;
     goldValue = 0;
     for (const ItemData& entry : data->items) {
@@ -52,10 +54,15 @@ Ref<ItemBase> LevelItemSpawn::Create(ItemTag tag) {
         if (self)
             self->OnItemExploded(exploded, source->GetPosition());
     });
+    item->Observer()->DestroyRegister([self = Ref(*this)](const Ref<IItem>& destroyed) {
+        if (self)
+            std::erase(self->_items, destroyed);
+    });
     return item;
 }
 
 void LevelItemSpawn::Announce(const Ref<ItemBase>& item) {
+    _items.emplace_back(item);
     if (Observer())
         Observer()->SpawnItemDispatch(item);
 }
@@ -67,8 +74,8 @@ void LevelItemSpawn::OnItemExploded(ItemTag tag, Vec2 position) {
     Vec2 place = Object().ToWorld().Inverse().Point(position);
     if (const float distance = glm::length(place); distance < clearance)
         place = distance > 0 ? place * (clearance / distance) : Vec2(0, -clearance);
-    const float left = _genLevelManager->GetBoundLeft() - Object().Position().x;
-    const float right = _genLevelManager->GetBoundRight() - Object().Position().x;
+    const float left = _boundLeft - Object().Position().x;
+    const float right = _boundRight - Object().Position().x;
     if (place.x < left)
         place.x = left + offset;
     else if (place.x > right)

@@ -25,6 +25,8 @@ public:
     void Initialized(const ItemDataLevel* data);
     /// At a point in the world.
     void SpawnItem(ItemTag tag, float x, float y);
+    /// What it has spawned and still exists, on the map or on the hook.
+    const std::vector<Ref<IItem>>& Items() const { return _items; }
 
 protected:
     void OnCreate() override { ResolveInjection(*this); }
@@ -40,6 +42,9 @@ private:
     Inject<IDatabaseManager> _database;
     Inject<IManagerPrefab> _managerPrefab;
     Inject<IGenLevelManager> _genLevelManager;
+    std::vector<Ref<IItem>> _items;
+    float _boundLeft = 0;
+    float _boundRight = 0;
 };
 
 } // namespace Game

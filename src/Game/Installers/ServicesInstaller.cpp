@@ -33,9 +33,9 @@ namespace {
 using std::make_shared;
 
 struct Progress {
-    bool isFirebaseInstalled = false;
-    bool isGameServicesInstalled = false;
-    bool isGameKickStarterCalled = false;
+    bool _isFirebaseInstalled = false;
+    bool _isGameServicesInstalled = false;
+    bool _isGameKickStarterCalled = false;
 };
 
 bool IsFirstTime(bool Progress::* step) {
@@ -45,13 +45,13 @@ bool IsFirstTime(bool Progress::* step) {
 } // namespace
 
 Task<> ServicesInstaller::InstallFirebase() {
-    if (IsFirstTime(&Progress::isFirebaseInstalled))
+    if (IsFirstTime(&Progress::_isFirebaseInstalled))
         co_await InstallerHelper::InitServices(make_shared<NullRemote>());
 }
 
 Task<> ServicesInstaller::InstallGameServices(const AssetsPrefab& assets,
                                               const PurchasableDatabase& purchasableDatabase) {
-    if (!IsFirstTime(&Progress::isGameServicesInstalled))
+    if (!IsFirstTime(&Progress::_isGameServicesInstalled))
         co_return;
 
     // Both orders matter: some constructors read saved data, and start steps rely on earlier ones.
@@ -59,7 +59,7 @@ Task<> ServicesInstaller::InstallGameServices(const AssetsPrefab& assets,
     const auto remoteConfig = make_shared<DefaultGameRemoteConfigManager>();
     auto& saveFiles = Singleton<GameDataManager>();
     const auto cheatData = make_shared<DefaultCheatData>();
-    const auto design = make_shared<DesignManager>();
+    const auto design = make_shared<DesignManager>(remoteConfig.get());
     const auto events = make_shared<DefaultGeneralEvents>();
     const auto database = make_shared<DefaultDatabaseManager>(saveFiles, *events);
     const auto analytics = make_shared<DefaultAnalytics>(*database);
@@ -76,7 +76,7 @@ Task<> ServicesInstaller::InstallGameServices(const AssetsPrefab& assets,
         make_shared<DefaultGamePlayMarket>(*database, *ads, *inventory, *purchases, *analytics);
     const auto spine = make_shared<DefaultManagerSpine>();
     const auto sound = make_shared<DefaultManagerSound>(saveFiles);
-    const auto dataHelper = make_shared<DefaultDataHelper>(*database);
+    const auto dataHelper = make_shared<DefaultDataHelper>(*database, *design);
     const auto prefabs = make_shared<DefaultManagerPrefab>(assets);
     const auto popups = make_shared<DefaultPopupManager>(*prefabs, *events);
     const auto genLevel = make_shared<GenLevelManager>();
@@ -93,7 +93,7 @@ Task<> ServicesInstaller::InstallGameServices(const AssetsPrefab& assets,
 
 void ServicesInstaller::GameKickStarter(IPurchaseManager& purchaseManager, IDatabaseManager& databaseManager,
                                         IGameAnalytics& gameAnalytics) {
-    if (!IsFirstTime(&Progress::isGameKickStarterCalled))
+    if (!IsFirstTime(&Progress::_isGameKickStarterCalled))
         return;
     PersistentGameData& profile = databaseManager.Data();
     if (profile.session++ == 0) {

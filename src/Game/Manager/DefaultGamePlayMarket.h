@@ -14,10 +14,10 @@ class IPurchaseManager;
 
 class DefaultGamePlayMarket final : public IGamePlayMarket {
 public:
-    DefaultGamePlayMarket(IDatabaseManager& database, IManagerAd& managerAd, IInventory& /*inventory*/,
+    DefaultGamePlayMarket(IDatabaseManager& database, IManagerAd& managerAd, IInventory& inventory,
                           IPurchaseManager& purchaseManager, IGameAnalytics& analytics)
-        : _database(database), _managerAd(managerAd), _purchaseManager(purchaseManager),
-          _analytics(analytics) {}
+        : _database(database), _managerAd(managerAd), _inventory(inventory),
+          _purchaseManager(purchaseManager), _analytics(analytics) {}
 
     int GetPriceForBooster(MarketBoosterTag boosterTag) override;
     bool GetVisible(MarketBoosterTag boosterTag) override;
@@ -33,6 +33,7 @@ private:
 
     IDatabaseManager& _database;
     IManagerAd& _managerAd;
+    [[maybe_unused]] IInventory& _inventory;
     IPurchaseManager& _purchaseManager;
     IGameAnalytics& _analytics;
     std::map<MarketBoosterTag, int> _cachedPrices;

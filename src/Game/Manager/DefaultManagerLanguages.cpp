@@ -1,6 +1,5 @@
 #include "Game/Manager/DefaultManagerLanguages.h"
 
-#include "Game/Configs/Names.h"
 #include "Game/Manager/MultipleLanguages.h"
 #include "engine/Scene.h"
 #include "engine/core/Text.h"
@@ -62,7 +61,7 @@ void DefaultManagerLanguages::OnChangeLanguages(LanguageCodes code) {
         return;
     Log::Info("Change language: from {0} to {1}", NameOf(CurrentLanguage()), NameOf(code));
     _currentLanguageCode = code;
-    _dataManager.Set(DataKeys::ManagerLanguage, InternalData{.code = static_cast<int>(code)});
+    _dataManager.Set(Key, InternalData{.code = static_cast<int>(code)});
     for (const Ref<MultipleLanguages>& label : _multipleLanguagesList)
         label->UpdateText();
 }
@@ -78,8 +77,7 @@ void DefaultManagerLanguages::Remove(MultipleLanguages& label) {
 }
 
 std::string DefaultManagerLanguages::GetLanguageTitle(LanguageCodes code) const {
-    constexpr std::array Titles{"English", "Tiếng Việt"};
-    return Titles.at(static_cast<std::size_t>(code));
+    return _langTitles.at(static_cast<std::size_t>(code));
 }
 
 std::string DefaultManagerLanguages::GetText(MulTextCode code) {
@@ -92,7 +90,7 @@ std::string DefaultManagerLanguages::GetText(MulTextCode code) {
 
 LanguageCodes DefaultManagerLanguages::CurrentLanguage() {
     if (!_currentLanguageCode) {
-        const int saved = _dataManager.Get(DataKeys::ManagerLanguage, InternalData()).code;
+        const int saved = _dataManager.Get(Key, InternalData()).code;
         _currentLanguageCode =
             static_cast<LanguageCodes>(std::clamp(saved, 0, EnumCount<LanguageCodes>() - 1));
     }
@@ -100,9 +98,9 @@ LanguageCodes DefaultManagerLanguages::CurrentLanguage() {
 }
 
 const DefaultManagerLanguages::Texts& DefaultManagerLanguages::TextsOf(LanguageCodes language) {
-    if (!_texts.contains(language))
-        _texts[language] = LoadTexts(language);
-    return _texts[language];
+    if (!_textsDictionary.contains(language))
+        _textsDictionary[language] = LoadTexts(language);
+    return _textsDictionary[language];
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/Names.h"
 #include "Game/Manager/IManagerLanguages.h"
 #include "Game/Manager/Saves/ServiceRecords.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@ namespace Game {
 class DefaultManagerLanguages final : public IManagerLanguages {
 public:
     using InternalData = LanguageData;
+    static constexpr const char* Key = DataKeys::ManagerLanguage;
 
     explicit DefaultManagerLanguages(IDataManager& dataManager) : _dataManager(dataManager) {}
 
@@ -30,9 +32,11 @@ private:
     LanguageCodes CurrentLanguage();
     const Texts& TextsOf(LanguageCodes language);
 
+    static constexpr std::array _langTitles{"English", "Tiếng Việt"};
+
     IDataManager& _dataManager;
     std::vector<Ref<MultipleLanguages>> _multipleLanguagesList;
-    std::map<LanguageCodes, Texts> _texts;
+    std::map<LanguageCodes, Texts> _textsDictionary;
     std::optional<LanguageCodes> _currentLanguageCode;
 };
 

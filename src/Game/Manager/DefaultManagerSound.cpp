@@ -1,6 +1,5 @@
 #include "Game/Manager/DefaultManagerSound.h"
 
-#include "Game/Configs/Names.h"
 #include "engine/Scene.h"
 
 #include <nlohmann/json.hpp>
@@ -9,21 +8,21 @@ namespace Game {
 
 Task<bool> DefaultManagerSound::Initialize() {
     _container = Scenes::PersistentRoot().AddChild("DefaultManagerSound");
-    const AssetsAudio assets = AssetsAudio::Load();
-    for (const AudioData& data : assets.audioData)
+    _assets = AssetsAudio::Load();
+    for (const AudioData& data : _assets.audioData)
         if (!_parsedData.emplace(data.fileName, data).second)
             Log::Warning("File audio {0} da ton tai.", NameOf(data.fileName));
 
-    _config = _dataManager.Get(DataKeys::ManagerAudio, InternalData());
-    _sfxMixer = AudioMixerManager(assets.sfxMixer);
+    _config = _dataManager.Get(Key, InternalData());
+    _sfxMixer = AudioMixerManager(_assets.sfxMixer);
     _sfxMixer.SetMute(_config.av <= 0);
-    _musicMixer = AudioMixerManager(assets.musicMixer);
+    _musicMixer = AudioMixerManager(_assets.musicMixer);
     _musicMixer.SetMute(_config.mv <= 0);
 
-    _sfxSources = AudioSourceQueue(*_container, assets.sfxMixer);
+    _sfxSources = AudioSourceQueue(*_container, _assets.sfxMixer);
     _musicSource = _container->Add<AudioSource>();
     _musicSource->loop = true;
-    _musicSource->output = assets.musicMixer;
+    _musicSource->output = _assets.musicMixer;
     co_return true;
 }
 
@@ -62,7 +61,7 @@ void DefaultManagerSound::StopMusic() {
 void DefaultManagerSound::SetVolume(AudioMixerManager& mixer, float& stored, float volume) {
     mixer.SetMute(volume <= 0.5f);
     stored = volume;
-    _dataManager.Set(DataKeys::ManagerAudio, _config);
+    _dataManager.Set(Key, _config);
 }
 
 const AudioData* DefaultManagerSound::Find(AudioFileName name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/Names.h"
 #include "Game/Manager/AssetsAudio.h"
 #include "Game/Manager/AudioChannels.h"
 #include "Game/Manager/Saves/ServiceRecords.h"
@@ -12,6 +13,7 @@ namespace Game {
 class DefaultManagerSound final : public IManagerSound {
 public:
     using InternalData = SoundData;
+    static constexpr const char* Key = DataKeys::ManagerAudio;
 
     explicit DefaultManagerSound(IDataManager& dataManager) : _dataManager(dataManager) {}
 
@@ -34,6 +36,7 @@ private:
 
     IDataManager& _dataManager;
     InternalData _config;
+    AssetsAudio _assets;
     std::map<AudioFileName, AudioData> _parsedData;
     /// The source that played each effect last. It may have moved on to another.
     std::map<AudioFileName, Ref<AudioSource>> _playingSfx;

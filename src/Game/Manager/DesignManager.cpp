@@ -13,6 +13,13 @@ namespace {
 
 constexpr int RandomLevel = GameConfigs::LvMax + 1;
 
+float ParseFinite(std::string_view text) {
+    const std::optional<float> number = ParseNumber<float>(text);
+    if (!number || !std::isfinite(*number))
+        throw std::invalid_argument(fmt::format("'{}' is not a number", text));
+    return *number;
+}
+
 /// A cell reads "min-max,offset,limit".
 ItemGenerate ParseCell(const std::string& rowName, std::string_view cell) {
     if (cell.empty())
@@ -20,9 +27,9 @@ ItemGenerate ParseCell(const std::string& rowName, std::string_view cell) {
     const std::vector<std::string_view> fields = Split(cell, ',');
     const std::vector<std::string_view> range = Split(fields.at(0), '-');
     return {.ItemTag = rowName,
-            .Max = ParseNumber<float>(range.at(1)).value(),
-            .Min = ParseNumber<float>(range.at(0)).value(),
-            .Offset = ParseNumber<float>(fields.at(1)).value(),
+            .Max = ParseFinite(range.at(1)),
+            .Min = ParseFinite(range.at(0)),
+            .Offset = ParseFinite(fields.at(1)),
             .Limit = ParseNumber<int>(fields.at(2)).value()};
 }
 
@@ -54,11 +61,11 @@ std::map<std::string, std::vector<ItemGenerate>> ParseTable(const std::string& j
     return {};
 }
 
-std::vector<ItemGenerate>* RowsOf(auto& table, int level, std::string_view tableName) {
+std::vector<ItemGenerate>* RowsOf(auto& table, int level, std::string_view ifMissing) {
     const auto found = table.find(Names::GetFolderLevel(level));
     if (found != table.end())
         return &found->second;
-    Log::Error("Design {0} [{1}] is null", tableName, level);
+    Log::Write(LogLevel::Error, fmt::format(fmt::runtime(ifMissing), level));
     return nullptr;
 }
 
@@ -134,15 +141,15 @@ void DesignManager::LoadDesignRandomLevel() {
 }
 
 std::vector<ItemGenerate>* DesignManager::GetGoodItemDesign(int level) {
-    return RowsOf(_good, level, "GoodItemList");
+    return RowsOf(_good, level, "Design GoodItemList [{0}] is null");
 }
 
 std::vector<ItemGenerate>* DesignManager::GetHarmerItemDesign(int level) {
-    return RowsOf(_harmful, level, "HarmfulItemList");
+    return RowsOf(_harmful, level, "Design HarmfulItemList [{0}] is null");
 }
 
 std::vector<ItemGenerate>* DesignManager::GetGeneralItemDesign(int level) {
-    return RowsOf(_general, level, "generals");
+    return RowsOf(_general, level, "Design generals [{0}] is null");
 }
 
 } // namespace Game

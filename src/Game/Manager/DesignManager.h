@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class IGameRemoteConfigManager;
+
 /// The generator's three design tables, as JSON. A table that is missing is empty.
 struct AssetsDesignRandomLevel {
     std::string goodItems;
@@ -16,6 +18,9 @@ struct AssetsDesignRandomLevel {
 
 class DesignManager final : public IDesignManager {
 public:
+    /// The level-making tools have no remote configuration.
+    explicit DesignManager(IGameRemoteConfigManager* remoteConfig = nullptr) : _remoteConfig(remoteConfig) {}
+
     Task<bool> Initialize() override;
 
     DesignLevel GetDesignLevel(int level, int difficult) override;
@@ -36,6 +41,7 @@ private:
     /// Null if the folder has no usable level.
     const LevelFolder* Open(const std::string& folderName);
 
+    [[maybe_unused]] IGameRemoteConfigManager* _remoteConfig;
     Inject<ICheatData> _cheatData;
     std::map<std::string, AssetDesign> _designs;
     std::map<std::string, LevelFolder> _folders;

@@ -1,6 +1,5 @@
 #include "Game/Manager/GenLevelManager.h"
 
-#include "Game/Helper/GameLib.h"
 #include "engine/Scene.h"
 #include "engine/core/Text.h"
 
@@ -45,17 +44,19 @@ float GenLevelManager::GetBoundRight() {
 
 Task<> GenLevelManager::LoadDesignLevel(int level, int difficulty) {
     _currentLevelData.reset();
-    const Load load = _fetched = std::make_shared<Fetched>();
+    _design.clear();
+    _fileName.clear();
+    const Load load = ++_load;
     const Task<bool> fetch = Attempt(Fetch(load, level, difficulty));
     const auto arrived = [fetch] { return fetch.IsDone() && fetch.Result(); };
     const double deadline = Time::Now() + CloudTimeOut;
     co_await WaitUntil([arrived, deadline] { return arrived() || Time::Now() >= deadline; });
-    if (!arrived() || load != _fetched || load->design.empty())
+    if (!arrived() || load != _load || _design.empty())
         co_return;
     try {
-        _currentLevelData = ItemDataLevel::Parse(load->design);
+        _currentLevelData = ItemDataLevel::Parse(_design);
     } catch (const std::exception& error) {
-        Log::Error("The cloud level {} cannot be played: {}", load->fileName, error.what());
+        Log::Error("The cloud level {} cannot be played: {}", _fileName, error.what());
     }
 }
 
@@ -70,33 +71,49 @@ std::pair<DataLvStatus, std::string> GenLevelManager::GetRemoteConfig(int level)
     return {DataLvStatus::RandomAll, ""};
 }
 
-// Each source falls back on the next if it fails.
 Task<> GenLevelManager::Fetch(Load load, int level, int difficulty) {
     const auto [route, name] = GetRemoteConfig(level);
-    if (route == DataLvStatus::Success && co_await Attempt(GetDataFromStorage(load, name, level)))
-        co_return;
-    if (route != DataLvStatus::RandomAll &&
-        co_await Attempt(GetRandomDataInLevelStorage(load, level, difficulty)))
-        co_return;
-    co_await GetRandomDataInLevelStorage(load, AnyLevel, difficulty);
+    if (route == DataLvStatus::Success)
+        return GetDataStoreFromNameRemoteConfig(load, name, level, difficulty);
+    if (route == DataLvStatus::RandomInLv)
+        return GetRandomDataInLevelStorage(load, level, difficulty);
+    return GetDataInRandom(load, difficulty);
 }
 
-Task<> GenLevelManager::GetDataFromStorage(Load load, std::string name, int level) {
-    load->design = (co_await _firebaseStorage->GetFileLevel(name, level)).value_or("");
-    load->fileName = name;
+Task<> GenLevelManager::GetDataStoreFromNameRemoteConfig(Load load, std::string fileName, int level,
+                                                         int difficulty) {
+    if (!co_await Attempt(GetDataFromStorage(load, fileName, level)))
+        co_await GetRandomDataInLevelStorage(load, level, difficulty);
 }
 
 Task<> GenLevelManager::GetRandomDataInLevelStorage(Load load, int level, int difficulty) {
+    if (!co_await Attempt(DrawFromFolder(load, level, difficulty)))
+        co_await GetDataInRandom(load, difficulty);
+}
+
+Task<> GenLevelManager::GetDataInRandom(Load load, int difficulty) {
+    return DrawFromFolder(load, AnyLevel, difficulty);
+}
+
+Task<> GenLevelManager::DrawFromFolder(Load load, int level, int difficulty) {
     const std::string meta = (co_await _firebaseStorage->GetFileMeta(level)).value_or("");
-    if (load != _fetched)
+    if (load != _load)
         co_return;
     if (meta.empty())
         throw std::runtime_error("there is no meta table");
-    co_await Attempt(GetDataFromStorage(load, RandomNameDesignLevel(meta, difficulty), level));
+    const std::string name = RandomNameDesignLevel(GameLib::ConvertCsvMetaToDiction(meta), difficulty);
+    co_await Attempt(GetDataFromStorage(load, name, level));
 }
 
-std::string GenLevelManager::RandomNameDesignLevel(const std::string& meta, int difficult) {
-    const auto table = GameLib::ConvertCsvMetaToDiction(meta);
+Task<> GenLevelManager::GetDataFromStorage(Load load, std::string name, int level) {
+    const std::optional<std::string> design = co_await _firebaseStorage->GetFileLevel(name, level);
+    if (load != _load)
+        co_return;
+    _design = design.value_or("");
+    _fileName = name;
+}
+
+std::string GenLevelManager::RandomNameDesignLevel(const GameLib::MetaTable& table, int difficult) {
     _difficult = difficult;
     if (table.count(difficult) == 0) {
         Log::Info("### Hav not Difficult {0}", difficult);
@@ -115,13 +132,13 @@ const ItemDataLevel* GenLevelManager::GetDesignLevel(int level, int difficulty) 
         if (shipped.level)
             _currentLevelData = *shipped.level;
     }
-    Log::Info("Load Level ::{}", FileName());
+    Log::Info("Load Level ::{}", _fileName);
     return _currentLevelData ? &*_currentLevelData : nullptr;
 }
 
 int GenLevelManager::GetDifficult() {
-    if (_difficult == 0 && !FileName().empty())
-        _difficult = ParseNumber<int>(Split(FileName(), '.').back()).value_or(0);
+    if (_difficult == 0 && !_fileName.empty())
+        _difficult = ParseNumber<int>(Split(_fileName, '.').back()).value_or(0);
     return _difficult;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Helper/GameLib.h"
 #include "Game/Manager/FirebaseStore/IGameFirebaseStorage.h"
 #include "Game/Manager/ICheatData.h"
 #include "Game/Manager/IDesignManager.h"
@@ -7,8 +8,6 @@
 #include "Game/Manager/LevelFile.h"
 #include "Game/Manager/RemoteConfig/IGameRemoteConfigManager.h"
 #include "framework/ServiceLocator.h"
-
-#include <memory>
 
 namespace Game {
 
@@ -30,23 +29,22 @@ public:
     int GetDifficult() override;
 
     /// Of the fetched layout, without folder and ending.
-    const std::string& FileName() const { return _fetched->fileName; }
-    void SetFileName(std::string name) { _fetched->fileName = std::move(name); }
+    const std::string& FileName() const { return _fileName; }
+    void SetFileName(std::string name) { _fileName = std::move(name); }
 
 private:
-    /// What the cloud has delivered. Each load has its own, so a late answer never reaches a later load.
-    struct Fetched {
-        std::string design;
-        std::string fileName;
-    };
-    using Load = std::shared_ptr<Fetched>;
+    /// The serial number of a load. A fetch is never cancelled, but changes nothing once its load is old.
+    using Load = unsigned;
 
     std::pair<DataLvStatus, std::string> GetRemoteConfig(int level);
     Task<> Fetch(Load load, int level, int difficulty);
-    Task<> GetDataFromStorage(Load load, std::string name, int level);
-    /// Draws a name from the meta table of the level's folder. Fails if the table is missing or bad.
+    /// Each of these three falls back on the next. The last fails if its meta table is missing or bad.
+    Task<> GetDataStoreFromNameRemoteConfig(Load load, std::string fileName, int level, int difficulty);
     Task<> GetRandomDataInLevelStorage(Load load, int level, int difficulty);
-    std::string RandomNameDesignLevel(const std::string& meta, int difficult);
+    Task<> GetDataInRandom(Load load, int difficulty);
+    Task<> DrawFromFolder(Load load, int level, int difficulty);
+    Task<> GetDataFromStorage(Load load, std::string name, int level);
+    std::string RandomNameDesignLevel(const GameLib::MetaTable& table, int difficult);
 
     Inject<IGameRemoteConfigManager> _remoteConfig;
     Inject<IGameFirebaseStorage> _firebaseStorage;
@@ -54,7 +52,10 @@ private:
     Inject<ICheatData> _cheatData;
     float _boundLeft = 0;
     float _boundRight = 0;
-    Load _fetched = std::make_shared<Fetched>();
+    Load _load = 0;
+    /// The text that the cloud has delivered; empty if none.
+    std::string _design;
+    std::string _fileName;
     int _difficult = 0;
     std::optional<ItemDataLevel> _currentLevelData;
 };

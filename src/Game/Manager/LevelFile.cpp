@@ -18,12 +18,14 @@ T ValueOf(const LevelJson& object, const char* key) {
     return found == object.end() || found->is_null() ? T() : found->get<T>();
 }
 
-/// Every number is finite: the reader refuses those that overflow a float.
 std::optional<Vec2> PointOf(const LevelJson& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_array() || found->size() < 2)
         return std::nullopt;
-    return Vec2((*found)[0].get<float>(), (*found)[1].get<float>());
+    const Vec2 point((*found)[0].get<float>(), (*found)[1].get<float>());
+    if (glm::length(point) > ItemDataLevel::MaxDistance)
+        throw std::invalid_argument("An item lies far off the map");
+    return point;
 }
 
 ItemData ParseItem(const LevelJson& entry) {
@@ -61,6 +63,8 @@ ItemDataLevel ItemDataLevel::Parse(std::string_view json) {
     ItemDataLevel level{.name = ValueOf<std::string>(root, "name")};
     for (const LevelJson& entry : ValueOf<LevelJson::array_t>(root, "items"))
         level.items.push_back(ParseItem(entry));
+    if (level.items.size() > MaxItems)
+        throw std::invalid_argument("The level has too many items");
     if (std::ranges::none_of(level.items, ItemHelper::IsHookable, &ItemData::GetItemTag))
         throw std::invalid_argument("The level has no usable item");
     return level;

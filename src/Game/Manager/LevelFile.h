@@ -35,8 +35,12 @@ struct ItemData final : ITag {
 
 /// One level file.
 struct ItemDataLevel {
-    /// Throws for a text that cannot be played: it is no level file, holds nothing to hook, or has an
-    /// item without a finite place or a mouse without an end.
+    /// Both are many times what fits on a screen. A chain of barrels recurses once for each.
+    static constexpr std::size_t MaxItems = 500;
+    static constexpr float MaxDistance = 100;
+
+    /// Throws for a text that cannot be played: it is no level file, holds nothing to hook, exceeds the
+    /// limits above, or has an item without a place or a mouse without an end.
     static ItemDataLevel Parse(std::string_view json);
 
     std::string ToJson() const;

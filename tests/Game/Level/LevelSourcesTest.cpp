@@ -24,7 +24,10 @@ TEST(LevelFileTest, ReadsLenientlyAndWritesTheSameNumbersBack) {
 }
 
 TEST(LevelFileTest, RefusesWhatCannotBePlayed) {
+    ItemDataLevel crowded = ItemDataLevel::Parse(LevelNamed("level1.1"));
+    crowded.items.resize(ItemDataLevel::MaxItems + 1);
     const std::string texts[] = {
+        crowded.ToJson(),
         "<html>",
         "null",
         "[]",
@@ -35,6 +38,7 @@ TEST(LevelFileTest, RefusesWhatCannotBePlayed) {
         R"({"items": [{"itemTag": "Rock", "position": [1]}]})",
         R"({"items": [{"itemTag": "Rock", "position": [1, "NaN"]}]})",
         R"({"items": [{"itemTag": "Rock", "position": [1, 1e39]}]})",
+        R"({"items": [{"itemTag": "Mouse", "position": [1, -3], "endPoint": [1, -3e38]}]})",
         R"({"items": [{"itemTag": "Mouse", "position": [1, -3], "endPoint": null}]})",
         R"({"items": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}"};
     for (const std::string& text : texts)
@@ -86,9 +90,10 @@ protected:
                   "header\nlevelRandom.1.4,4,0"}}};
         });
         Resources::Register(DesignPath::AutoRandomLevelDesignPath, [] {
-            return AssetsDesignRandomLevel{.goodItems =
-                                               R"([{"ItemTag": "Gold50", "LevelRandom": "1.5-3,0.25,4"}])",
-                                           .harmfulItems = R"([{"ItemTag": "Rock", "Level1": "1-2"}])"};
+            return AssetsDesignRandomLevel{
+                .goodItems = R"([{"ItemTag": "Gold50", "LevelRandom": "1.5-3,0.25,4"}])",
+                .harmfulItems = R"([{"ItemTag": "Rock", "Level1": "1-2"}])",
+                .general = R"([{"ItemTag": "TotalMoney", "Level1": "1-inf,0,0"}])"};
         });
         ASSERT_TRUE(design.Initialize().Result() && loader.Initialize().Result());
     }
@@ -126,6 +131,7 @@ TEST_F(LevelSourcesTest, DesignTablesGiveEachFolderItsCells) {
     EXPECT_EQ(std::tie(cell.ItemTag, cell.Min, cell.Max, cell.Offset, cell.Limit),
               std::tuple("Gold50", 1.5f, 3.f, 0.25f, 4));
     EXPECT_EQ(design.GetGoodItemDesign(2)->at(0).ItemTag, "");
+    EXPECT_FALSE(design.GetGeneralItemDesign(1));
     EXPECT_FALSE(design.GetHarmerItemDesign(1));
     EXPECT_TRUE(Logged("Design HarmfulItemList [1] is null"));
 }

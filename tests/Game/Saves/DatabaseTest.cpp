@@ -13,7 +13,8 @@ using testing::AnyOf;
 class DatabaseTest : public SavedGameTest {
 protected:
     void UseVeteransFolder() {
-        fs::copy(support::TestData("saves/veteran"), dataDir.Path(), fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        fs::copy(support::TestData("saves/veteran"), dataDir.Path(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
 
     fs::path File(const std::string& name) const { return dataDir.Path() / name; }
@@ -97,7 +98,8 @@ TEST_F(DatabaseTest, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
 }
 
 TEST_F(DatabaseTest, StrayValuesAreMendedWithoutLosingTheRecord) {
-    Profile() = {.session = INT_MAX, .gold = -5, .ruby = 9, .hourlyGiftIndex = 99, .firstLoginEpoch = INT64_MIN};
+    Profile() = {
+        .session = INT_MAX, .gold = -5, .ruby = 9, .hourlyGiftIndex = 99, .firstLoginEpoch = INT64_MIN};
     CurrentRun().pauseTime = true;
     Running().countdowns.SetCountdownFromNow("HourlyGift", 1h);
     Restart();
@@ -126,6 +128,32 @@ TEST_F(DatabaseTest, AKillAtAnyStepOfAClaimLosesNothingAndNeverKeepsOnlyTheCount
         EXPECT_NE(Running().countdowns.GetCountDownTimeLeft("OfferPack1"), 0s);
     }
     EXPECT_EQ(steps, StepsOfAClaim);
+}
+
+TEST_F(DatabaseTest, AKillBetweenTheProfileAndTheRunNeverKeepsOnlyThePayment) {
+    struct Trade {
+        void (*make)();
+        int (*paidFrom)();
+        int (*gained)();
+    };
+    const Trade rubyPass{
+        [] { --Profile().ruby, ++CurrentRun().levelIndex, CurrentRun().reviveRubyCost *= 2; },
+        [] { return Profile().ruby; }, [] { return CurrentRun().levelIndex; }};
+    const Trade dynamite{[] { CurrentRun().baseMoney -= 100, ++Profile().dynamite; },
+                         [] { return CurrentRun().baseMoney; }, [] { return Profile().dynamite; }};
+    for (const Trade& trade : {rubyPass, dynamite}) {
+        for (int killedAt = 0; killedAt <= StepsOfAClaim; ++killedAt) {
+            KillAndRestart();
+            UseVeteransFolder();
+            const int balance = trade.paidFrom();
+            const int goods = trade.gained();
+            FailSteps(killedAt);
+            trade.make();
+            Running().database.SaveNow();
+            KillAndRestart();
+            EXPECT_TRUE(trade.paidFrom() == balance || trade.gained() > goods) << killedAt;
+        }
+    }
 }
 
 TEST_F(DatabaseTest, WhicheverStepFailsOnceTheWriteIsMadeUpForWithinATick) {

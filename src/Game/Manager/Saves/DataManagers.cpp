@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 
@@ -12,13 +13,10 @@ namespace {
 constexpr std::size_t MaxFileBytes = 4 << 20;
 constexpr double RetryInterval = 2;
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
-}
-
 } // namespace
 
-FileDataManager::FileDataManager(DataFormat format) : _format(format) {
+FileDataManager::FileDataManager(DataFormat format, std::string_view fileName)
+    : _format(format), _writePath(DataDir() / fileName) {
     Engine::Current().On(Phase::LateUpdate, [self = Ref(this)] {
         if (self && Time::Now() >= self->_retryTime)
             self->Retry();
@@ -33,7 +31,7 @@ void FileDataManager::Read(std::string_view key, const Decoder& decode) {
     const auto path = PathOf(key);
     try {
         const auto bytes = ReadFile(path, MaxFileBytes);
-        if (bytes && !(_format == DataFormat::Json && IsBlank(*bytes)))
+        if (bytes && !(_format == DataFormat::Json && Trim(*bytes).empty()))
             decode(*bytes);
     } catch (const std::exception& error) {
         Log::Error("Cannot read {}: {}", path.string(), error.what());
@@ -49,7 +47,8 @@ bool FileDataManager::Write(std::string_view key, std::string_view bytes) {
 }
 
 std::filesystem::path FileDataManager::PathOf(std::string_view key) const {
-    return DataDir() / fmt::format("{}data.{}", key, _format == DataFormat::Json ? "json" : "bin");
+    // The folder is no part of the pattern: its name may hold braces.
+    return _writePath.parent_path() / fmt::format(fmt::runtime(_writePath.filename().string()), key);
 }
 
 bool FileDataManager::TrySetAside(const std::filesystem::path& path) {
@@ -85,7 +84,7 @@ void FileDataManager::Retry() {
         WriteOrKeep(std::move(file));
 }
 
-EditorDataManager::EditorDataManager() : FileDataManager(DataFormat::Json) {
+EditorDataManager::EditorDataManager() : FileDataManager(DataFormat::Json, "{0}data.json") {
     Log::Info("Write path: {}", DataDir().string());
 }
 

@@ -20,7 +20,8 @@ public:
     bool Write(std::string_view key, std::string_view bytes) override;
 
 protected:
-    explicit FileDataManager(DataFormat format);
+    /// `fileName` has "{0}" for the key.
+    FileDataManager(DataFormat format, std::string_view fileName);
 
 private:
     struct File {
@@ -34,6 +35,7 @@ private:
     void Retry();
 
     DataFormat _format;
+    std::filesystem::path _writePath;
     /// In the order in which they were asked for.
     std::vector<File> _unwritten;
     double _retryTime = 0;
@@ -41,13 +43,13 @@ private:
     std::set<std::filesystem::path> _damaged;
 };
 
-/// The save files: "{key}data.bin", in [MS-NRBF].
+/// The save files, in [MS-NRBF].
 class MobileDataManager final : public FileDataManager {
 public:
-    MobileDataManager() : FileDataManager(DataFormat::Binary) {}
+    MobileDataManager() : FileDataManager(DataFormat::Binary, "{0}data.bin") {}
 };
 
-/// The readable alternative: "{key}data.json".
+/// The readable alternative.
 class EditorDataManager final : public FileDataManager {
 public:
     EditorDataManager();

@@ -9,13 +9,6 @@
 #include <nlohmann/json.hpp>
 
 namespace Game {
-namespace {
-
-constexpr std::string_view KeyTracking = "kDBM-tk";
-constexpr std::string_view KeyPersistent = "kDBM-pd";
-constexpr std::string_view KeyLevelData = "kDBM-lv";
-
-} // namespace
 
 DefaultDatabaseManager::DefaultDatabaseManager(IDataManager& dataManager, IGeneralEvents& generalEvents)
     : _dataManager(dataManager) {
@@ -41,9 +34,9 @@ void DefaultDatabaseManager::StartTick() {
 }
 
 void DefaultDatabaseManager::Load() {
-    _records.tracking = _dataManager.Get(KeyTracking, _records.tracking);
-    _records.profile = _dataManager.Get(KeyPersistent, _records.profile);
-    _records.run = _dataManager.Get(KeyLevelData, _records.run);
+    _records.tracking = _dataManager.Get(_keyTracking, _records.tracking);
+    _records.profile = _dataManager.Get(_keyPersistent, _records.profile);
+    _records.run = _dataManager.Get(_keyLevelData, _records.run);
     _records.profile.Repair();
     // Whatever held the timer ended with the launch that saved it, and will never let go.
     _records.run.pauseTime = false;
@@ -56,9 +49,13 @@ void DefaultDatabaseManager::SaveNow() {
     if (!_stored)
         return;
 
-    const bool written[] = {_dataManager.Set(KeyTracking, _records.tracking),
-                            _dataManager.Set(KeyPersistent, _records.profile),
-                            _dataManager.Set(KeyLevelData, _records.run)};
+    // A kill between two files must favour the player, so the record that gains goes before the one that
+    // pays. That is the profile, except when rubies have passed a level.
+    const bool runFirst = _records.run.reviveRubyCost > _stored->run.reviveRubyCost;
+    const auto writeProfile = [this] { return _dataManager.Set(_keyPersistent, _records.profile); };
+    const auto writeRun = [this] { return _dataManager.Set(_keyLevelData, _records.run); };
+    const bool written[] = {_dataManager.Set(_keyTracking, _records.tracking),
+                            runFirst ? writeRun() : writeProfile(), runFirst ? writeProfile() : writeRun()};
     _markDirty = !std::ranges::all_of(written, std::identity());
     if (!_markDirty)
         _stored = _records;

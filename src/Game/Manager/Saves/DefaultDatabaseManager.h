@@ -42,6 +42,10 @@ private:
 
     void StartTick();
 
+    static constexpr std::string_view _keyTracking = "kDBM-tk";
+    static constexpr std::string_view _keyPersistent = "kDBM-pd";
+    static constexpr std::string_view _keyLevelData = "kDBM-lv";
+
     IDataManager& _dataManager;
     Records _records;
     /// What the files hold; nothing until they have been read.

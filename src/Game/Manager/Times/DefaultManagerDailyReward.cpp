@@ -18,11 +18,6 @@ using Tokens = LuckySpinRewardToken;
 constexpr std::chrono::duration<int> Day = std::chrono::hours(24);
 constexpr std::chrono::duration<int> HourlyGiftWindow = std::chrono::hours(4);
 
-constexpr HourlyGiftReward HourlyGifts[] = {{Gold, 15}, {Gold, 30}, {Gold, 35},
-                                            {Gold, 40}, {Gold, 45}, {Ruby, 10}};
-constexpr int HourlyGiftCount = std::size(HourlyGifts);
-constexpr HourlyGiftReward InvalidHourlyGift{Gold, -1};
-
 constexpr LuckySpinReward Wheel[] = {
     {Tokens{LuckyTicket, 1}, 8.46f}, {Tokens{Ruby, 1}, 23.74f}, {Tokens{Gold, 5}, 47.47f},
     {Tokens{Ruby, 5}, 4.75f},        {Tokens{Gold, 10}, 5.93f}, {Tokens{Ruby, 10}, 2.37f},
@@ -66,11 +61,11 @@ void DefaultManagerDailyReward::Claim(DailyReward dailyReward) {
 HourlyGiftReward DefaultManagerDailyReward::GetHourlyGift() {
     int& index = _database.Data().hourlyGiftIndex;
     index = std::max(index, 0);
-    return index < HourlyGiftCount ? HourlyGifts[index] : InvalidHourlyGift;
+    return index < std::ssize(_hourlyGifts) ? _hourlyGifts[index] : _invalidHourlyGift;
 }
 
 std::span<const HourlyGiftReward> DefaultManagerDailyReward::GetHourlyGiftsDetails() const {
-    return HourlyGifts;
+    return _hourlyGifts;
 }
 
 int DefaultManagerDailyReward::GetHourlyGiftIndex() {
@@ -79,7 +74,7 @@ int DefaultManagerDailyReward::GetHourlyGiftIndex() {
         index = 0;
         _database.Save();
     }
-    index = std::clamp(index, 0, HourlyGiftCount);
+    index = std::clamp(index, 0, static_cast<int>(std::size(_hourlyGifts)));
     return index;
 }
 
@@ -111,9 +106,10 @@ void DefaultManagerDailyReward::ClaimGoldMember() {
 void DefaultManagerDailyReward::ClaimHourlyGift() {
     using namespace Notification;
     const int index = _database.Data().hourlyGiftIndex;
-    if (index < 0 || index >= HourlyGiftCount)
+    if (index < 0 || index >= std::ssize(_hourlyGifts))
         return;
-    _inventory.AddToken(HourlyGifts[index].token, HourlyGifts[index].amount);
+    const HourlyGiftReward gift = GetHourlyGift();
+    _inventory.AddToken(gift.token, gift.amount);
     _database.Data().hourlyGiftIndex = index + 1;
     if (index == Rewards::HourlyGiftMinGiftIndex)
         StartCountdown(DailyReward::HourlyGift, HourlyGiftWindow);

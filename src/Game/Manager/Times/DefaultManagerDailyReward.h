@@ -37,6 +37,11 @@ private:
     LuckySpinReward DrawMiner(float percent) const;
     void Grant(const LuckySpinReward& reward);
 
+    static constexpr HourlyGiftReward _hourlyGifts[] = {
+        {InventoryToken::Gold, 15}, {InventoryToken::Gold, 30}, {InventoryToken::Gold, 35},
+        {InventoryToken::Gold, 40}, {InventoryToken::Gold, 45}, {InventoryToken::Ruby, 10}};
+    static constexpr HourlyGiftReward _invalidHourlyGift{InventoryToken::Gold, -1};
+
     IManagerDateTime& _dateTime;
     IDatabaseManager& _database;
     IInventory& _inventory;

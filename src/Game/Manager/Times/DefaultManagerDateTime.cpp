@@ -1,6 +1,5 @@
 #include "Game/Manager/Times/DefaultManagerDateTime.h"
 
-#include "Game/Configs/Names.h"
 #include "engine/core/Log.h"
 #include "framework/IDataManager.h"
 
@@ -16,7 +15,7 @@ TimeSpan Now() {
 } // namespace
 
 DefaultManagerDateTime::DefaultManagerDateTime(IDataManager& dataManager)
-    : _dataManager(dataManager), _internalData(dataManager.Get(DataKeys::ManagerDateTime, InternalData())) {}
+    : _dataManager(dataManager), _internalData(dataManager.Get(Key, InternalData())) {}
 
 void DefaultManagerDateTime::SetCountdownFromNow(std::string_view id, TimeSpan length) {
     Store(id, Now() + length);
@@ -40,14 +39,15 @@ bool DefaultManagerDateTime::IsTimeOut(std::string_view id) const {
 
 TimeSpan DefaultManagerDateTime::EndOf(std::string_view id) const {
     const auto found = _internalData.Data.find(id);
-    return std::chrono::seconds(found == _internalData.Data.end() ? 0 : found->second);
+    const std::int64_t end = found == _internalData.Data.end() ? 0 : found->second;
+    return TimeHelper::ConvertEpochSecondsToLocalDateTime(end).time_since_epoch();
 }
 
 void DefaultManagerDateTime::Store(std::string_view id, TimeSpan end) {
     constexpr TimeSpan Limit = std::chrono::seconds(TimeHelper::MaxEpochSeconds);
-    _internalData.Data[std::string(id)] =
-        std::chrono::floor<std::chrono::seconds>(std::clamp(end, -Limit, Limit)).count();
-    _dataManager.Set(DataKeys::ManagerDateTime, _internalData);
+    const WallTime moment(std::chrono::floor<std::chrono::seconds>(std::clamp(end, -Limit, Limit)));
+    _internalData.Data[std::string(id)] = TimeHelper::ConvertDateTimeToEpochSeconds(moment);
+    _dataManager.Set(Key, _internalData);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/Names.h"
 #include "Game/Manager/Saves/ServiceRecords.h"
 #include "Game/Manager/Times/IManagerDateTime.h"
 
@@ -13,6 +14,7 @@ namespace Game {
 class DefaultManagerDateTime final : public IManagerDateTime {
 public:
     using InternalData = CountdownData;
+    static constexpr const char* Key = DataKeys::ManagerDateTime;
 
     explicit DefaultManagerDateTime(IDataManager& dataManager);
 
