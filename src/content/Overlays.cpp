@@ -32,7 +32,7 @@ void BuildBlockDialog(GameObject& root) {
 }
 
 void BuildTransitionLayer(GameObject& root) {
-    root.Add<TransitionLayer>().image = Cover(root, FadeOrder, Color::Hex(0x000000));
+    root.Add<TransitionLayer>(Cover(root, FadeOrder, Color::Hex(0x000000)));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace Kestrune {
 /// Gives an interface the name that its service is registered under:
 /// `static constexpr ServiceAttribute Service{"IManagerSound"};`
 struct ServiceAttribute {
-    std::string_view name;
+    std::string_view Name;
 };
 
 /// A service with a start step.

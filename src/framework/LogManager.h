@@ -3,6 +3,9 @@
 #include "framework/IService.h"
 
 #include <memory>
+#include <optional>
+#include <queue>
+#include <string>
 #include <string_view>
 
 namespace Kestrune {
@@ -30,15 +33,24 @@ public:
     virtual void Log(std::string_view message) = 0;
 };
 
+/// Holds its latest lines back until it is told whether the bridge can be used.
 class BaseLogManager : public ILogManager {
 public:
     explicit BaseLogManager(std::unique_ptr<ILogBridge> bridge) : _bridge(std::move(bridge)) {}
 
+    static constexpr std::size_t MaxPendingMessages = 100;
+
+    /// The lines held back, and all later ones, go to the bridge if it is usable and are dropped if not.
+    void SetInitialized(bool usable);
+
 private:
     void Write(std::string_view message, std::string_view memberName, std::string_view sourceFilePath,
                int sourceLineNumber) override;
+    void Flush();
 
     std::unique_ptr<ILogBridge> _bridge;
+    std::queue<std::string> _pendingMessages;
+    std::optional<bool> _initialized;
 };
 
 /// Writes to the console log.
@@ -49,7 +61,7 @@ public:
 
 class UnityLogManager final : public BaseLogManager {
 public:
-    UnityLogManager() : BaseLogManager(std::make_unique<UnityLogBridge>()) {}
+    UnityLogManager() : BaseLogManager(std::make_unique<UnityLogBridge>()) { SetInitialized(true); }
 };
 
 } // namespace Kestrune

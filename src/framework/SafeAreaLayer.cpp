@@ -15,37 +15,40 @@ void SafeAreaLayer::OnCreate() {
 
 void SafeAreaLayer::Refresh() {
     const Screen& screen = Screen::Current();
-    if (_orientation == screen.Orientation() && _screenSize == screen.Size())
+    if (_orientation == screen.Orientation() && _screenWidth == screen.width &&
+        _screenHeight == screen.height)
         return;
     _orientation = screen.Orientation();
-    _screenSize = screen.Size();
+    _screenWidth = screen.width;
+    _screenHeight = screen.height;
 
     Rect area = screen.SafeArea();
-    if (mirrorEnabled) {
-        area.min.x = std::max(area.min.x, _screenSize.x - area.max.x);
-        area.max.x = _screenSize.x - area.min.x;
+    if (_mirrorEnabled) {
+        area.min.x = std::max(area.min.x, screen.Size().x - area.max.x);
+        area.max.x = screen.Size().x - area.min.x;
     }
     ApplySafeArea(area);
 }
 
 void SafeAreaLayer::ApplySafeArea(Rect area) {
-    if (!conformX) {
+    const Vec2 size(_screenWidth, _screenHeight);
+    if (!_conformX) {
         area.min.x = 0;
-        area.max.x = _screenSize.x;
+        area.max.x = size.x;
     }
-    if (!conformY) {
+    if (!_conformY) {
         area.min.y = 0;
-        area.max.y = _screenSize.y;
+        area.max.y = size.y;
     }
     const auto isOnScreen = [](Vec2 corner) { return corner.x >= 0 && corner.y >= 0; };
-    if (_screenSize.x > 0 && _screenSize.y > 0 && isOnScreen(area.min) && isOnScreen(area.max)) {
-        _panel->anchorMin = area.min / _screenSize;
-        _panel->anchorMax = area.max / _screenSize;
+    if (size.x > 0 && size.y > 0 && isOnScreen(area.min) && isOnScreen(area.max)) {
+        _panel->anchorMin = area.min / size;
+        _panel->anchorMax = area.max / size;
     }
-    if (logEnabled)
+    if (_logEnabled)
         Log::Info("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
-                  Object().Name(), area.min.x, area.min.y, area.Size().x, area.Size().y, _screenSize.x,
-                  _screenSize.y);
+                  Object().Name(), area.min.x, area.min.y, area.Size().x, area.Size().y, _screenWidth,
+                  _screenHeight);
 }
 
 } // namespace Kestrune

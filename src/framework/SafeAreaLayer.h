@@ -10,12 +10,19 @@ namespace Kestrune {
 /// resized.
 class SafeAreaLayer final : public Component {
 public:
-    /// Makes the left and right insets equal.
-    bool mirrorEnabled = false;
-    /// Without these it spans the full width or height.
-    bool conformX = true;
-    bool conformY = true;
-    bool logEnabled = false;
+    struct Settings {
+        /// Makes the left and right insets equal.
+        bool mirrorEnabled = false;
+        /// Without these it spans the full width or height.
+        bool conformX = true;
+        bool conformY = true;
+        bool logEnabled = false;
+    };
+
+    SafeAreaLayer() : SafeAreaLayer(Settings()) {}
+    explicit SafeAreaLayer(Settings settings)
+        : _mirrorEnabled(settings.mirrorEnabled), _conformX(settings.conformX), _conformY(settings.conformY),
+          _logEnabled(settings.logEnabled) {}
 
 private:
     void OnCreate() override;
@@ -23,9 +30,14 @@ private:
     void Refresh();
     void ApplySafeArea(Rect area);
 
+    bool _mirrorEnabled;
+    bool _conformX;
+    bool _conformY;
+    bool _logEnabled;
     Ref<RectTransform> _panel;
     std::optional<ScreenOrientation> _orientation;
-    Vec2 _screenSize{};
+    int _screenWidth = 0;
+    int _screenHeight = 0;
 };
 
 } // namespace Kestrune

@@ -20,7 +20,7 @@ InjectAttribute::~InjectAttribute() {
     _marks->erase(this);
 }
 
-ServiceLocator& ServiceLocator::Instance() {
+IServiceLocator& ServiceLocator::Instance() {
     return Singleton<ServiceLocator>();
 }
 
@@ -30,8 +30,7 @@ ServiceLocator::~ServiceLocator() {
         _owned.pop_back();
 }
 
-void ServiceLocator::Register(std::string_view name, std::shared_ptr<void> service,
-                              std::exception_ptr pointer) {
+void ServiceLocator::Register(std::string_view name, std::shared_ptr<void> service, TypedPointer pointer) {
     _owned.push_back(std::move(service));
     _services.insert_or_assign(name, Entry{std::move(pointer), {}});
 }
@@ -46,7 +45,7 @@ void* ServiceLocator::Lookup(std::string_view name, std::type_index type, Caster
     return service;
 }
 
-void ServiceLocator::FillMarksWithin(const void* object, std::size_t size) {
+void IServiceLocator::FillMarksWithin(const void* object, std::size_t size) {
     const Marks::Table& marks = *Singleton<Marks>().byAddress;
     const auto end = marks.lower_bound(static_cast<const std::byte*>(object) + size);
     for (auto mark = marks.lower_bound(object); mark != end; ++mark)

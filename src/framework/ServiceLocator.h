@@ -17,39 +17,38 @@ concept NamedService = requires {
     { T::Service } -> std::convertible_to<ServiceAttribute>;
 };
 
-/// Keeps at most one service under each name. It owns all that it was given, replaced services too, and
-/// destroys them in reverse order.
-class ServiceLocator {
-public:
-    /// The engine's shared locator.
-    static ServiceLocator& Instance();
+template <class T>
+constexpr std::string_view GetServiceName() {
+    static_assert(NamedService<T>, "The requested service is not registered: it has no service name");
+    return T::Service.Name;
+}
 
-    ServiceLocator() = default;
-    ServiceLocator(const ServiceLocator&) = delete;
-    ServiceLocator& operator=(const ServiceLocator&) = delete;
-    ~ServiceLocator();
+/// Keeps at most one service under each name.
+class IServiceLocator {
+public:
+    virtual ~IServiceLocator() = default;
 
     /// From now on it can be resolved as a `T` or as any base of `T` that has the service name.
-    template <NamedService T>
+    template <class T>
     T& Provide(std::shared_ptr<T> service) {
-        Register(T::Service.name, service, std::make_exception_ptr(service.get()));
+        Register(GetServiceName<T>(), service, std::make_exception_ptr(service.get()));
         return *service;
     }
 
-    template <NamedService T>
+    template <class T>
     T& Provide(std::unique_ptr<T> service) {
         return Provide(std::shared_ptr<T>(std::move(service)));
     }
 
     /// Throws `std::logic_error` if there is no such service, `std::bad_cast` if it is not a `T`.
-    template <NamedService T>
+    template <class T>
     T& Resolve() {
-        return *static_cast<T*>(Lookup(T::Service.name, typeid(T), &Cast<T>));
+        return *static_cast<T*>(Lookup(GetServiceName<T>(), typeid(T), &Cast<T>));
     }
 
-    template <NamedService T>
+    template <class T>
     bool Has() const {
-        return _services.contains(T::Service.name);
+        return Contains(GetServiceName<T>());
     }
 
     /// Fills the `Inject` members that `T` declares or inherits, in order, up to the first failure.
@@ -58,17 +57,14 @@ public:
         FillMarksWithin(std::addressof(value), sizeof(T));
     }
 
+protected:
+    /// Services share no base class, and catching a thrown pointer is the one checked cast that needs none.
+    using TypedPointer = std::exception_ptr;
+    using Caster = void* (*)(const TypedPointer&);
+
 private:
-    using Caster = void* (*)(const std::exception_ptr&);
-
-    struct Entry {
-        /// Services share no base class, and catching a pointer is the one checked cast that needs none.
-        std::exception_ptr pointer;
-        std::map<std::type_index, void*> casts;
-    };
-
     template <class T>
-    static void* Cast(const std::exception_ptr& pointer) {
+    static void* Cast(const TypedPointer& pointer) {
         try {
             std::rethrow_exception(pointer);
         } catch (T* service) {
@@ -78,9 +74,32 @@ private:
         }
     }
 
-    void Register(std::string_view name, std::shared_ptr<void> service, std::exception_ptr pointer);
-    void* Lookup(std::string_view name, std::type_index type, Caster cast);
+    virtual void Register(std::string_view name, std::shared_ptr<void> service, TypedPointer pointer) = 0;
+    virtual void* Lookup(std::string_view name, std::type_index type, Caster cast) = 0;
+    virtual bool Contains(std::string_view name) const = 0;
     void FillMarksWithin(const void* object, std::size_t size);
+};
+
+/// Owns all that it was given, replaced services too, and destroys them in reverse order.
+class ServiceLocator final : public IServiceLocator {
+public:
+    /// The engine's shared locator.
+    static IServiceLocator& Instance();
+
+    ServiceLocator() = default;
+    ServiceLocator(const ServiceLocator&) = delete;
+    ServiceLocator& operator=(const ServiceLocator&) = delete;
+    ~ServiceLocator() override;
+
+private:
+    struct Entry {
+        TypedPointer pointer;
+        std::map<std::type_index, void*> casts;
+    };
+
+    void Register(std::string_view name, std::shared_ptr<void> service, TypedPointer pointer) override;
+    void* Lookup(std::string_view name, std::type_index type, Caster cast) override;
+    bool Contains(std::string_view name) const override { return _services.contains(name); }
 
     std::map<std::string_view, Entry> _services;
     std::vector<std::shared_ptr<void>> _owned;
@@ -98,9 +117,9 @@ protected:
     ~InjectAttribute();
 
 private:
-    friend class ServiceLocator;
+    friend class IServiceLocator;
 
-    virtual void Fill(ServiceLocator& locator) = 0;
+    virtual void Fill(IServiceLocator& locator) = 0;
 
     /// Shared, since a mark inside a service may outlive the engine's own hold on the table.
     std::shared_ptr<std::map<const void*, InjectAttribute*>> _marks;
@@ -117,13 +136,13 @@ public:
     T* operator->() const { return _service ? _service : throw MissingObject(); }
 
 private:
-    void Fill(ServiceLocator& locator) override { _service = &locator.Resolve<T>(); }
+    void Fill(IServiceLocator& locator) override { _service = &locator.Resolve<T>(); }
 
     T* _service = nullptr;
 };
 
 /// From the shared locator.
-template <NamedService T>
+template <class T>
 T& Resolve() {
     return ServiceLocator::Instance().Resolve<T>();
 }

@@ -6,9 +6,9 @@ namespace Kestrune {
 
 TransitionLayer& TransitionLayer::GetInstance() {
     struct Shared {
-        Ref<TransitionLayer> layer;
+        Ref<TransitionLayer> _sharedInstance;
     };
-    Ref<TransitionLayer>& layer = Singleton<Shared>().layer;
+    Ref<TransitionLayer>& layer = Singleton<Shared>()._sharedInstance;
     if (!layer)
         layer =
             Instantiate(Resources::Load<Prefab>(PrefabPath), Scenes::PersistentRoot()).Get<TransitionLayer>();
@@ -17,7 +17,7 @@ TransitionLayer& TransitionLayer::GetInstance() {
 
 Task<> TransitionLayer::FadeIn(float duration) {
     TransitionLayer& layer = GetInstance();
-    layer.image->Object().SetActive(true);
+    layer._image->Object().SetActive(true);
     return layer.FadeTo(1, duration);
 }
 
@@ -26,8 +26,8 @@ Task<> TransitionLayer::FadeOut(float duration) {
 }
 
 void TransitionLayer::OnCreate() {
-    image->color.a = 0;
-    image->Object().SetActive(false);
+    _image->color.a = 0;
+    _image->Object().SetActive(false);
 }
 
 void TransitionLayer::OnDestroy() {
@@ -38,8 +38,8 @@ Task<> TransitionLayer::FadeTo(float alpha, float duration) {
     const Completion<> fade;
     const Completion<> interrupted = std::exchange(_fade, fade);
     _tween.Kill();
-    _tween = Tweens::To(*image, image->color.a, alpha, duration).OnComplete([this, alpha, fade] {
-        image->Object().SetActive(alpha > 0);
+    _tween = Tweens::To(*_image, _image->color.a, alpha, duration).OnComplete([this, alpha, fade] {
+        _image->Object().SetActive(alpha > 0);
         fade.Complete();
     });
     // Last, since whoever awaits it may start yet another fade.

@@ -13,8 +13,8 @@ class TransitionLayer final : public Component {
 public:
     static constexpr const char* PrefabPath = "Kestrune/Prefabs/Auxiliary/TransitionLayer";
 
-    /// On a child, since it is switched off between fades.
-    Ref<Image> image;
+    /// `image` is on a child, since it is switched off between fades.
+    explicit TransitionLayer(Ref<Image> image) : _image(std::move(image)) {}
 
     /// Made at first use.
     static TransitionLayer& GetInstance();
@@ -47,6 +47,7 @@ private:
     void OnDestroy() override;
     Task<> FadeTo(float alpha, float duration);
 
+    Ref<Image> _image;
     Tween _tween;
     Completion<> _fade;
 };

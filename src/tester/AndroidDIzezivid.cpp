@@ -32,7 +32,7 @@ constexpr const char* ValidatedFlagName = "is_validated_device";
 constexpr double CompanionStartSeconds = 2;
 
 struct Instance {
-    std::unique_ptr<AndroidDIzezivid> channel;
+    std::unique_ptr<AndroidDIzezivid> _instance;
 };
 
 std::string ToJson(const CmdData& command) {
@@ -52,7 +52,7 @@ Message ParseMessage(const std::string& text) {
 } // namespace
 
 AndroidDIzezivid& AndroidDIzezivid::GetInstance(std::shared_ptr<IDataManager> dataManager) {
-    auto& channel = Singleton<Instance>().channel;
+    auto& channel = Singleton<Instance>()._instance;
     if (!channel)
         channel.reset(new AndroidDIzezivid(std::move(dataManager)));
     return *channel;

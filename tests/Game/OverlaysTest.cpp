@@ -45,7 +45,7 @@ TEST_F(OverlaysTest, ABlockedActionMayOutliveItsScene) {
 TEST_F(OverlaysTest, AFadeUncoversTheScreenBeforeItPassesAFailureOn) {
     float alphaInAction = 0;
     const Task<> fade = TransitionLayer::Fade(0.5f, [&]() -> Task<> {
-        alphaInAction = TransitionLayer::GetInstance().image->color.a;
+        alphaInAction = TransitionLayer::GetInstance().Object().Find("image")->Get<Image>()->color.a;
         std::rethrow_exception(Failure());
     });
     RunSeconds(0.9);

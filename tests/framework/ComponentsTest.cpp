@@ -10,20 +10,17 @@ using SafeAreaLayerTest = support::EngineTest;
 
 TEST_F(SafeAreaLayerTest, FollowsTheSafeAreaAsItsSettingsSay) {
     struct Case {
-        bool mirror, conformX, conformY;
+        SafeAreaLayer::Settings settings;
         Rect anchors;
     };
     Screen::Current() = {.width = 1000, .height = 2000, .uncovered = Rect{{125, 250}, {1000, 1500}}};
-    for (const Case& each : {Case{false, true, true, {{0.125f, 0.125f}, {1, 0.75f}}},
-                             Case{true, true, false, {{0.125f, 0}, {0.875f, 1}}},
-                             Case{true, false, true, {{0, 0.125f}, {1, 0.75f}}}}) {
+    for (const Case& each : {Case{{}, {{0.125f, 0.125f}, {1, 0.75f}}},
+                             Case{{.mirrorEnabled = true, .conformY = false}, {{0.125f, 0}, {0.875f, 1}}},
+                             Case{{.mirrorEnabled = true, .conformX = false}, {{0, 0.125f}, {1, 0.75f}}}}) {
         const Ref<RectTransform> panel = Instantiate({"Panel",
                                                       [&](GameObject& root) {
                                                           RectTransform::Of(root);
-                                                          SafeAreaLayer& layer = root.Add<SafeAreaLayer>();
-                                                          layer.mirrorEnabled = each.mirror;
-                                                          layer.conformX = each.conformX;
-                                                          layer.conformY = each.conformY;
+                                                          root.Add<SafeAreaLayer>(each.settings);
                                                       }})
                                              .Get<RectTransform>();
         EXPECT_EQ((Rect{panel->anchorMin, panel->anchorMax}), each.anchors);

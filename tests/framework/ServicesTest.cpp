@@ -138,6 +138,21 @@ TEST_F(LoggingTest, LinesAreVerbatimOrPrefixedWithTheirOrigin) {
         log, ElementsAre("a {0} b", "F.cpp:43: Load", fmt::format("ServicesTest.cpp:{}: TestBody: M", line)));
 }
 
+TEST_F(LoggingTest, TheLatestLinesWaitUntilTheBridgeIsKnownToBeUsable) {
+    BaseLogManager usable(std::make_unique<UnityLogBridge>());
+    BaseLogManager unusable(std::make_unique<UnityLogBridge>());
+    for (int line = 0; line <= int{BaseLogManager::MaxPendingMessages}; ++line)
+        usable.Log("", "Load", "F.cpp", line);
+    unusable.Log("early");
+    unusable.SetInitialized(false);
+    unusable.Log("late");
+    EXPECT_TRUE(log.empty());
+
+    usable.SetInitialized(true);
+    ASSERT_EQ(log.size(), BaseLogManager::MaxPendingMessages);
+    EXPECT_EQ(log.front(), "F.cpp:1: Load");
+}
+
 using JsonDataManagerTest = support::EngineTest;
 
 TEST_F(JsonDataManagerTest, ValuesSurviveARestartAndKeepTheirType) {

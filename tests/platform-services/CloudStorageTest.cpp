@@ -56,6 +56,21 @@ TEST_F(CloudStorageTest, ACopyServesUntilTheFileChangesButNotOffline) {
     EXPECT_TRUE(Logged("[Kestrune][Storage]Get file a/b c?.json failed: "));
 }
 
+TEST_F(CloudStorageTest, ACopyIsSavedWithoutWaitingForTheDiskAndATornOneIsReplaced) {
+    int syncs = 0;
+    Singleton<DiskFaults>().errorAt = [&syncs](FileStep step, const std::filesystem::path&) {
+        syncs += step == FileStep::Sync;
+        return 0;
+    };
+    server.Put("file", "whole");
+    Get("file");
+    std::filesystem::resize_file(cache / "file", 2);
+    EXPECT_EQ(Get("file"), "whole");
+    EXPECT_EQ(Copy("file"), "whole");
+    EXPECT_EQ(syncs, 0);
+    Singleton<DiskFaults>().errorAt = nullptr;
+}
+
 TEST_F(CloudStorageTest, FilesMayBeEmptyOrBadTextOrExactlyOneMebibyte) {
     const std::string largest(1 << 20, 'x');
     server.Put("empty", "");

@@ -17,16 +17,16 @@ struct FakePluginLibrary final : sdk::IPluginLibrary {
 
     sdk::Activity CurrentActivity() const override { return {"the.app", 7}; }
     int SdkLevel() const override { return 33; }
-    void SetActivity(const sdk::Activity& activity) override {
+    void setActivity(const sdk::Activity& activity) override {
         calls.push_back("setActivity " + activity.packageId);
     }
-    void InitializePlugins(const std::string& version) override {
+    void initializePlugins(const std::string& version) override {
         calls.push_back("initializePlugins " + version);
     }
-    void AddPlugin(const std::string& className) override { calls.push_back("addPlugin " + className); }
-    void Initialize(Receiver receiver) override { callCpp = std::move(receiver); }
+    void addPlugin(const std::string& className) override { calls.push_back("addPlugin " + className); }
+    void initialize(Receiver receiver) override { callCpp = std::move(receiver); }
 
-    std::optional<std::string> Call(const std::string& tag, const std::string& message) override {
+    std::optional<std::string> call(const std::string& tag, const std::string& message) override {
         calls.push_back(tag + " " + message);
         return answer(tag);
     }

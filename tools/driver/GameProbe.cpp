@@ -20,7 +20,7 @@ constexpr float RopeReach = 12;
 
 template <class T>
 T* FindService() {
-    ServiceLocator& locator = ServiceLocator::Instance();
+    IServiceLocator& locator = ServiceLocator::Instance();
     return locator.Has<T>() ? &locator.Resolve<T>() : nullptr;
 }
 

@@ -7,15 +7,15 @@
 
 namespace Kestrune::Internal {
 
-using Receiver = sdk::IPluginLibrary::Receiver;
+using Receiver = sdk::UnityMessageBridge::Receiver;
 
 /// What the library calls, on a thread of its choosing.
 class AndroidMessageBridge::Callback {
 public:
-    explicit Callback(Receiver receiver) { engine::Singleton<Slot>().callCppCallback = std::move(receiver); }
+    explicit Callback(Receiver receiver) { engine::Singleton<Slot>()._callCppCallback = std::move(receiver); }
 
     void callCpp(const std::string& tag, const std::string& message) const {
-        const auto deliver = [tag, message] { engine::Singleton<Slot>().callCppCallback(tag, message); };
+        const auto deliver = [tag, message] { engine::Singleton<Slot>()._callCppCallback(tag, message); };
         if (std::this_thread::get_id() == _mainThread)
             deliver();
         else
@@ -24,7 +24,7 @@ public:
 
 private:
     struct Slot {
-        Receiver callCppCallback;
+        Receiver _callCppCallback;
     };
 
     std::thread::id _mainThread = std::this_thread::get_id();
@@ -32,11 +32,11 @@ private:
 };
 
 AndroidMessageBridge::AndroidMessageBridge(Receiver receiver) : _clazz(sdk::Get<sdk::IPluginLibrary>()) {
-    _clazz.Initialize(std::bind_front(&Callback::callCpp, Callback(std::move(receiver))));
+    _clazz.initialize(std::bind_front(&Callback::callCpp, Callback(std::move(receiver))));
 }
 
 std::optional<std::string> AndroidMessageBridge::Call(const std::string& tag, const std::string& message) {
-    return _clazz.Call(tag, message);
+    return _clazz.call(tag, message);
 }
 
 } // namespace Kestrune::Internal

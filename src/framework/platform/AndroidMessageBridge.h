@@ -15,14 +15,14 @@ public:
 class AndroidMessageBridge final : public IMessageBridgeImpl {
 public:
     /// `receiver` gets every incoming message, on the main thread, until a newer bridge takes over.
-    explicit AndroidMessageBridge(sdk::IPluginLibrary::Receiver receiver);
+    explicit AndroidMessageBridge(sdk::UnityMessageBridge::Receiver receiver);
 
     std::optional<std::string> Call(const std::string& tag, const std::string& message) override;
 
 private:
     class Callback;
 
-    sdk::IPluginLibrary& _clazz;
+    sdk::UnityMessageBridge& _clazz;
 };
 
 } // namespace Kestrune::Internal

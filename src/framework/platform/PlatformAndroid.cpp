@@ -10,16 +10,20 @@ namespace {
 
 constexpr const char* PluginLibraryVersion = "2.10.3";
 
+sdk::Activity CurrentActivity() {
+    return sdk::Get<sdk::IPluginLibrary>().CurrentActivity();
+}
+
 } // namespace
 
 PlatformAndroid::PlatformAndroid(std::shared_ptr<IMessageBridge> bridge)
     : _qzxJavaClass(sdk::Get<sdk::IPluginLibrary>()), _bridge(std::move(bridge)) {
-    SetActivity(_qzxJavaClass.CurrentActivity());
-    _qzxJavaClass.InitializePlugins(PluginLibraryVersion);
+    SetActivity(CurrentActivity());
+    _qzxJavaClass.initializePlugins(PluginLibraryVersion);
 }
 
 std::string PlatformAndroid::GetVersionCode() {
-    return std::to_string(_qzxJavaClass.CurrentActivity().versionCode);
+    return std::to_string(CurrentActivity().versionCode);
 }
 
 engine::Task<TrackingAuthorizationStatus> PlatformAndroid::RequestTrackingAuthorization() {
@@ -45,11 +49,11 @@ engine::Task<std::string> PlatformAndroid::FetchSocket(const std::string& hostNa
 }
 
 void PlatformAndroid::AddNativePlugin(const std::string& className) {
-    _qzxJavaClass.AddPlugin(className);
+    _qzxJavaClass.addPlugin(className);
 }
 
 void PlatformAndroid::SetActivity(const sdk::Activity& activity) {
-    _qzxJavaClass.SetActivity(activity);
+    _qzxJavaClass.setActivity(activity);
 }
 
 } // namespace Kestrune::Internal

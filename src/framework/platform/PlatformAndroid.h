@@ -38,7 +38,7 @@ public:
     static bool ToBool(const std::optional<std::string>& value) { return value == "true"; }
 
 private:
-    sdk::IPluginLibrary& _qzxJavaClass;
+    sdk::UnityPluginManager& _qzxJavaClass;
     std::shared_ptr<IMessageBridge> _bridge;
 };
 

@@ -6,7 +6,7 @@
 
 namespace Kestrune::Internal {
 
-BaseBannerAd::BaseBannerAd(ServiceLocator& serviceLocator, std::unique_ptr<IBannerAdBridge> bridge)
+BaseBannerAd::BaseBannerAd(IServiceLocator& serviceLocator, std::unique_ptr<IBannerAdBridge> bridge)
     : _bridge(std::move(bridge)) {
     serviceLocator.ResolveInjection(*this);
 }
@@ -41,7 +41,7 @@ void BaseBannerAd::UpdatePosition() {
         _bridge->SetPosition(RelativePosition());
 }
 
-BaseFullScreenAd::BaseFullScreenAd(ServiceLocator& serviceLocator,
+BaseFullScreenAd::BaseFullScreenAd(IServiceLocator& serviceLocator,
                                    std::unique_ptr<IFullScreenAdBridge> bridge)
     : _bridge(std::move(bridge)) {
     serviceLocator.ResolveInjection(*this);

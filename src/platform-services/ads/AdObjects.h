@@ -13,7 +13,7 @@ constexpr const char* NoAds = "No ads";
 /// Counts the requests to show a banner or rectangle, and places its view.
 class BaseBannerAd : public ObserverManager<AdObserver, IBannerAd> {
 public:
-    BaseBannerAd(ServiceLocator& serviceLocator, std::unique_ptr<IBannerAdBridge> bridge);
+    BaseBannerAd(IServiceLocator& serviceLocator, std::unique_ptr<IBannerAdBridge> bridge);
 
     bool IsVisible() const override { return _counter > 0; }
     /// Adds one to the count or takes one away, also below 0.
@@ -40,7 +40,7 @@ private:
 /// Loads and shows one ad at a time, when it is asked to.
 class BaseFullScreenAd : public ObserverManager<AdObserver, IFullScreenAd> {
 public:
-    BaseFullScreenAd(ServiceLocator& serviceLocator, std::unique_ptr<IFullScreenAdBridge> bridge);
+    BaseFullScreenAd(IServiceLocator& serviceLocator, std::unique_ptr<IFullScreenAdBridge> bridge);
 
     Task<AdOutcome> Show() override;
     void Initialize() override;

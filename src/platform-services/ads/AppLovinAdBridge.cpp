@@ -18,6 +18,14 @@ constexpr std::pair<sdk::AdKind, AdFormat> Formats[] = {
 
 } // namespace
 
+AppLovinAdBridge::AppLovinAdBridge(std::unique_ptr<IServiceLocator> serviceLocator,
+                                   const AppLovinAdsManager::Builder& settings)
+    : _serviceLocator(std::move(serviceLocator)), _sdkKey(settings.SdkKey), _bannerAdId(settings.BannerAdId),
+      _rectAdId(settings.RectAdId), _appOpenAdId(settings.AppOpenAdId),
+      _interstitialAdId(settings.InterstitialAdId),
+      _rewardedInterstitialAdId(settings.RewardedInterstitialAdId), _rewardedAdId(settings.RewardedAdId),
+      _useAdaptiveBannerAd(settings.UseAdaptiveBannerAd) {}
+
 Task<bool> AppLovinAdBridge::Initialize(IAdListener& listener) {
     auto& kit = sdk::Get<sdk::AdMediation>();
     const Completion<bool> start;
@@ -26,7 +34,7 @@ Task<bool> AppLovinAdBridge::Initialize(IAdListener& listener) {
         kit.Events(kind).paid.Connect(*this, [&listener, format](const sdk::AdImpression& paid) {
             listener.OnAdPaid({AdNetwork::AppLovin, paid.network, paid.revenue, "USD", format, paid.unitId});
         });
-    kit.Start(_settings.SdkKey);
+    kit.Start(_sdkKey);
     kit.SetVerbose(true);
     return start.GetTask();
 }
@@ -48,27 +56,27 @@ std::unique_ptr<IFullScreenAd> AppLovinAdBridge::CreateFullScreen(const std::opt
 }
 
 std::unique_ptr<IBannerAd> AppLovinAdBridge::CreateBannerAd() {
-    return CreateView<AppLovinBannerAdBridge>(_settings.BannerAdId, _settings.UseAdaptiveBannerAd);
+    return CreateView<AppLovinBannerAdBridge>(_bannerAdId, _useAdaptiveBannerAd);
 }
 
 std::unique_ptr<IBannerAd> AppLovinAdBridge::CreateRectAd() {
-    return CreateView<AppLovinRectAdBridge>(_settings.RectAdId);
+    return CreateView<AppLovinRectAdBridge>(_rectAdId);
 }
 
 std::unique_ptr<IFullScreenAd> AppLovinAdBridge::CreateAppOpenAd() {
-    return CreateFullScreen<AppLovinAppOpenAdBridge>(_settings.AppOpenAdId);
+    return CreateFullScreen<AppLovinAppOpenAdBridge>(_appOpenAdId);
 }
 
 std::unique_ptr<IFullScreenAd> AppLovinAdBridge::CreateInterstitialAd() {
-    return CreateFullScreen<AppLovinInterstitialAdBridge>(_settings.InterstitialAdId);
+    return CreateFullScreen<AppLovinInterstitialAdBridge>(_interstitialAdId);
 }
 
 std::unique_ptr<IFullScreenAd> AppLovinAdBridge::CreateRewardedInterstitialAd() {
-    return CreateFullScreen<AppLovinRewardedInterstitialAdBridge>(_settings.RewardedInterstitialAdId);
+    return CreateFullScreen<AppLovinRewardedInterstitialAdBridge>(_rewardedInterstitialAdId);
 }
 
 std::unique_ptr<IFullScreenAd> AppLovinAdBridge::CreateRewardedAd() {
-    return CreateFullScreen<AppLovinRewardedAdBridge>(_settings.RewardedAdId);
+    return CreateFullScreen<AppLovinRewardedAdBridge>(_rewardedAdId);
 }
 
 } // namespace Kestrune::Internal

@@ -10,8 +10,8 @@ namespace Kestrune::Internal {
 class AppLovinAdBridge final : public IAdBridge, public Tracked {
 public:
     /// `serviceLocator` serves the ad objects' injection.
-    AppLovinAdBridge(std::unique_ptr<ServiceLocator> serviceLocator, AppLovinAdsManager::Builder settings)
-        : _serviceLocator(std::move(serviceLocator)), _settings(std::move(settings)) {}
+    AppLovinAdBridge(std::unique_ptr<IServiceLocator> serviceLocator,
+                     const AppLovinAdsManager::Builder& settings);
 
     Task<bool> Initialize(IAdListener& listener) override;
 
@@ -28,8 +28,15 @@ private:
     template <class Bridge>
     std::unique_ptr<IFullScreenAd> CreateFullScreen(const std::optional<std::string>& id);
 
-    std::unique_ptr<ServiceLocator> _serviceLocator;
-    AppLovinAdsManager::Builder _settings;
+    std::unique_ptr<IServiceLocator> _serviceLocator;
+    std::string _sdkKey;
+    std::optional<std::string> _bannerAdId;
+    std::optional<std::string> _rectAdId;
+    std::optional<std::string> _appOpenAdId;
+    std::optional<std::string> _interstitialAdId;
+    std::optional<std::string> _rewardedInterstitialAdId;
+    std::optional<std::string> _rewardedAdId;
+    bool _useAdaptiveBannerAd;
 };
 
 } // namespace Kestrune::Internal

@@ -17,31 +17,31 @@ void ViewAdBridge::Initialize(LoadCallback loadCallback) {
         if (callback)
             callback(outcome);
     };
-    sdk::AdEvents& events = _kit.Events(_unit.kind);
+    sdk::AdEvents& events = _kit.Events(_kind);
     events.loaded.Connect(*this, [this, report] {
         _isLoaded = true;
-        _size = _kit.ViewSize(_unit) * _kit.ScreenDensity();
+        _size = _kit.ViewSize(Unit()) * _kit.ScreenDensity();
         report({true, ""});
     });
     events.loadFailed.Connect(*this, [report](const std::string& message) { report({false, message}); });
-    _kit.CreateView(_unit, sdk::AdEdge::BottomCenter);
+    _kit.CreateView(Unit(), sdk::AdEdge::BottomCenter);
 }
 
 void ViewAdBridge::SetPosition(AdPosition position) {
     if (position != AdPosition::Top && position != AdPosition::Bottom)
         throw std::out_of_range("position");
-    _kit.MoveView(_unit, position == AdPosition::Top ? sdk::AdEdge::TopCenter : sdk::AdEdge::BottomCenter);
+    _kit.MoveView(Unit(), position == AdPosition::Top ? sdk::AdEdge::TopCenter : sdk::AdEdge::BottomCenter);
 }
 
 void AppLovinBannerAdBridge::Initialize(LoadCallback loadCallback) {
     ViewAdBridge::Initialize(std::move(loadCallback));
-    _kit.SetViewOption(_unit, "adaptive_banner", _isAdaptive ? "true" : "false");
+    _kit.SetViewOption(Unit(), "adaptive_banner", _isAdaptive ? "true" : "false");
     if (!_isAdaptive)
-        _kit.SetViewWidth(_unit, FixedBannerWidth);
+        _kit.SetViewWidth(Unit(), FixedBannerWidth);
 }
 
 void FullScreenAdBridge::Initialize() {
-    sdk::AdEvents& events = _kit.Events(_unit.kind);
+    sdk::AdEvents& events = _kit.Events(_kind);
     events.loaded.Connect(*this, [this] { _loadTcs.Complete(AdLoadOutcome{true, ""}); });
     events.loadFailed.Connect(
         *this, [this](const std::string& message) { _loadTcs.Complete(AdLoadOutcome{false, message}); });
@@ -51,7 +51,7 @@ void FullScreenAdBridge::Initialize() {
     });
     events.rewarded.Connect(*this, [this] { _isRewarded = true; });
     events.hidden.Connect(*this, [this] {
-        if (sdk::IsRewarded(_unit.kind))
+        if (sdk::IsRewarded(_kind))
             AwaitLateReward(_displayTcs).Forget();
         else
             _displayTcs.Complete(AdOutcome{AdResult::Completed, ""});
@@ -61,14 +61,14 @@ void FullScreenAdBridge::Initialize() {
 Task<AdLoadOutcome> FullScreenAdBridge::Load() {
     _loadTcs = {};
     const Task<AdLoadOutcome> load = _loadTcs.GetTask();
-    _kit.Load(_unit);
+    _kit.Load(Unit());
     co_return co_await load;
 }
 
 Task<AdOutcome> FullScreenAdBridge::Show() {
     _displayTcs = {};
     const Task<AdOutcome> show = _displayTcs.GetTask();
-    _kit.Show(_unit);
+    _kit.Show(Unit());
     co_return co_await show;
 }
 

@@ -32,6 +32,11 @@ const char* TrackedName(AdResult result) {
     return Names.at(static_cast<std::size_t>(result));
 }
 
+void InjectExtraParams(AnalyticsParameters& parameters, const AnalyticsParameters& extraParams) {
+    for (const auto& [key, value] : extraParams)
+        parameters.Set(key, value);
+}
+
 } // namespace
 
 BaseAdsManager::BaseAdsManager(std::unique_ptr<IAdBridge> bridge, Action bannerAdLoadedCallback,
@@ -125,8 +130,7 @@ void BaseAdsManager::Track(AdFormat format, const AdOutcome& outcome,
         _analyticsManager->LogEvent(conversion);
     AnalyticsParameters parameters{
         {"ad_format", name}, {"ad_result", TrackedName(outcome.result)}, {"message", outcome.message}};
-    for (const auto& [key, value] : extraParams)
-        parameters.Set(key, value);
+    InjectExtraParams(parameters, extraParams);
     _analyticsManager->LogEvent("track_ad", parameters);
 }
 

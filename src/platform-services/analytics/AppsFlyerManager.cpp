@@ -41,15 +41,17 @@ sdk::TextParameters ToTexts(const AnalyticsParameters& parameters) {
 } // namespace
 
 Task<bool> AppsFlyerBridge::Initialize() {
-    _kit.Configure(_devKey, _appId, _isDebug);
-    _kit.EnableAdRevenue();
+    _kit.initSDK(_devKey, _appId);
+    _kit.setIsDebug(_isDebug);
+    _kit.AdRevenue().start();
+    _kit.AdRevenue().setIsDebug(_isDebug);
     co_await Platform::RequestTrackingAuthorization();
-    _kit.Start();
+    _kit.startSDK();
     co_return true;
 }
 
 void AppsFlyerBridge::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    _kit.SendEvent(name, ToTexts(parameters));
+    _kit.sendEvent(name, ToTexts(parameters));
 }
 
 void AppsFlyerBridge::LogAdRevenue(const AdRevenue& report, const AnalyticsParameters& extraParameters) {
@@ -58,8 +60,8 @@ void AppsFlyerBridge::LogAdRevenue(const AdRevenue& report, const AnalyticsParam
     AnalyticsParameters details{{"ad_type", report.FormatTitle()}, {"ad_unit", report.adUnit}};
     for (const auto& [key, value] : extraParameters)
         details.TryAdd(key, value);
-    _kit.SendAdRevenue({report.monetizationNetwork, MediatorCode(report.mediationNetwork), report.revenue,
-                        report.currencyCode, ToTexts(details)});
+    _kit.AdRevenue().logAdRevenue({report.monetizationNetwork, MediatorCode(report.mediationNetwork),
+                                   report.revenue, report.currencyCode, ToTexts(details)});
 }
 
 void AppsFlyerBridge::LogIapRevenue(const IapRevenue& report) {

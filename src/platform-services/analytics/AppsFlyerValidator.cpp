@@ -25,17 +25,25 @@ Task<> AppsFlyerValidatorBridge::Initialize() {
     if (!co_await WaitForAppsFlyer())
         co_return;
     auto& kit = sdk::Get<sdk::Attribution>();
-    kit.RequestInstallData();
-    kit.WatchPurchases({.sandbox = false, .subscriptions = true, .products = true, .validate = true});
+    kit.getConversionData();
+
+    sdk::PurchaseConnector& connector = kit.Purchases();
+    connector.init(sdk::Store::GooglePlay);
+    connector.setIsSandbox(false);
+    connector.setAutoLogPurchaseRevenue(
+        {sdk::PurchaseKind::AutoRenewableSubscriptions, sdk::PurchaseKind::InAppPurchases});
+    connector.setPurchaseRevenueValidationListeners(true);
+    connector.build();
+    connector.startObservingTransactions();
 }
 
 Task<bool> AppsFlyerValidatorBridge::WaitForAppsFlyer() {
     constexpr double Patience = 30;
     const auto& kit = sdk::Get<sdk::Attribution>();
     const double deadline = Time::Now() + Patience;
-    while (!kit.IsConfigured() && Time::Now() < deadline)
+    while (!kit.IsInitialized() && Time::Now() < deadline)
         co_await NextFrame();
-    co_return kit.IsConfigured();
+    co_return kit.IsInitialized();
 }
 
 void AppsFlyerValidatorBridge::OnPurchased(const PurchaseValidatedData& data) {

@@ -24,7 +24,7 @@ Task<> BaseAnalyticsManager::StartBridge() {
             call();
         }
     } catch (...) {
-        Log::Warning("An analytics service failed to start: {0}", MessageOf(std::current_exception()));
+        Log::Warning("An analytics service failed while starting: {0}", MessageOf(std::current_exception()));
     }
 }
 

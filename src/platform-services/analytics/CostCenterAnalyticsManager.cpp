@@ -68,7 +68,8 @@ void CostCenterAnalyticsBridge::LogIapRevenue(const IapRevenue& report) {
     if (_pendingIapData)
         Log::Warning("{0} Why still pending? {1}", Tag, values);
     Log::Info("{0} Add Pending: {1}", Tag, values);
-    _pendingIapData = report;
+    _pendingIapData =
+        PendingIapData{report.packageName, report.orderId, report.priceValue, report.currencyIso};
 }
 
 void CostCenterAnalyticsBridge::OnReceivedIapValidatedInfo(const PurchaseValidatedData& data) {
@@ -77,15 +78,15 @@ void CostCenterAnalyticsBridge::OnReceivedIapValidatedInfo(const PurchaseValidat
     Log::Info("{0} Received ValidatedInfo: {1} {2} {3} {4}", Tag, data.ProductId, data.OrderId,
               TrueOrFalse(data.IsSuccess), TrueOrFalse(data.IsTestPurchase));
     const PendingIapData& pending = *_pendingIapData;
-    if (data.OrderId != pending.orderId)
-        return Log::Error("{0} OrderId not match: {1} {2}", Tag, data.OrderId, pending.orderId);
+    if (data.OrderId != pending.OrderId)
+        return Log::Error("{0} OrderId not match: {1} {2}", Tag, data.OrderId, pending.OrderId);
 
     const char* name = data.IsTestPurchase ? "iap_sdk_test" : "iap_sdk";
-    const double value = data.IsTestPurchase ? 0 : pending.priceValue;
-    Log::Info("{0} LogIapRevenue: {1} {2} {3}", Tag, name, value, pending.currencyIso);
+    const double value = data.IsTestPurchase ? 0 : pending.PriceValue;
+    Log::Info("{0} LogIapRevenue: {1} {2} {3}", Tag, name, value, pending.CurrencyIso);
     Send(name, {{EventAnalytics::ParameterValue, value},
-                {EventAnalytics::ParameterCurrency, pending.currencyIso},
-                {"product_id", pending.packageName},
+                {EventAnalytics::ParameterCurrency, pending.CurrencyIso},
+                {"product_id", pending.PackageName},
                 {"order_id", data.OrderId}});
     _pendingIapData.reset();
 }
@@ -93,8 +94,8 @@ void CostCenterAnalyticsBridge::OnReceivedIapValidatedInfo(const PurchaseValidat
 void CostCenterAnalyticsBridge::AddLevelData(sdk::EventParameters& parameters) const {
     if (!_levelData)
         return;
-    parameters.push_back({EventAnalytics::ParameterLevel, _levelData->levelNo});
-    parameters.push_back({"level_mode", _levelData->levelMode});
+    parameters.push_back({EventAnalytics::ParameterLevel, _levelData->LevelNo});
+    parameters.push_back({"level_mode", _levelData->LevelMode});
 }
 
 void CostCenterAnalyticsBridge::Send(const std::string& name, sdk::EventParameters parameters) {

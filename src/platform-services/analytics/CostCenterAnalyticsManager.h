@@ -34,7 +34,12 @@ public:
     void LogIapRevenue(const IapRevenue& report) override;
 
 private:
-    using PendingIapData = IapRevenue;
+    struct PendingIapData {
+        std::string PackageName;
+        std::string OrderId;
+        double PriceValue;
+        std::string CurrencyIso;
+    };
 
     void OnReceivedIapValidatedInfo(const PurchaseValidatedData& data);
     void AddLevelData(sdk::EventParameters& parameters) const;

@@ -7,8 +7,8 @@
 namespace Kestrune {
 
 struct GameLevelData {
-    int levelNo;
-    std::string levelMode;
+    int LevelNo;
+    std::string LevelMode;
 };
 
 /// How the services and the logs spell a flag.

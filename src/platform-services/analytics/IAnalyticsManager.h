@@ -8,8 +8,8 @@ namespace Kestrune {
 
 /// One parameter of an event object: the name that it is sent under, and its present value.
 struct AnalyticsParameterAttribute {
-    std::string name;
-    AnalyticsValue value;
+    std::string Name;
+    AnalyticsValue Value;
 };
 
 /// An event as an object.

@@ -25,8 +25,8 @@ void UnityAnalyticsBridge::PushGameLevel(int levelNo, const std::string& levelMo
 
 void UnityAnalyticsBridge::PopGameLevel(bool winGame) {
     if (_levelData)
-        Log::Info("[Kestrune] PopGameLevel: [levelNo={0}] [levelMode={1}] [winGame={2}]", _levelData->levelNo,
-                  _levelData->levelMode, TrueOrFalse(winGame));
+        Log::Info("[Kestrune] PopGameLevel: [levelNo={0}] [levelMode={1}] [winGame={2}]", _levelData->LevelNo,
+                  _levelData->LevelMode, TrueOrFalse(winGame));
     _levelData.reset();
 }
 

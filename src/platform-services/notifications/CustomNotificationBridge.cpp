@@ -29,21 +29,21 @@ struct AndroidCustomNotificationBridge::IntentExtraData {
 };
 
 AndroidCustomNotificationBridge::AndroidCustomNotificationBridge(bool enableLog)
-    : _notificationHelper(sdk::Get<sdk::INotificationHelper>()) {
-    _notificationHelper.Init(enableLog, sdk::Get<sdk::IPluginLibrary>().CurrentActivity());
+    : _notificationHelper(sdk::Get<sdk::NotificationHelper>()) {
+    _notificationHelper.init(enableLog, sdk::Get<sdk::IPluginLibrary>().CurrentActivity());
 }
 
 void AndroidCustomNotificationBridge::Schedule(const ScheduleDataTime& data) {
-    _notificationHelper.UnityScheduleTime(LoggedJson(data));
+    _notificationHelper.unityScheduleTime(LoggedJson(data));
 }
 
 void AndroidCustomNotificationBridge::Schedule(const ScheduleDataDay& data) {
-    _notificationHelper.UnityScheduleDate(LoggedJson(data));
+    _notificationHelper.unityScheduleDate(LoggedJson(data));
 }
 
 std::optional<sdk::NotificationIntent> AndroidCustomNotificationBridge::GetNotificationData() {
     try {
-        const std::string text = _notificationHelper.GetIntentExtraData().value_or("");
+        const std::string text = _notificationHelper.getIntentExtraData().value_or("");
         FastLog::Info(text);
         const auto intent = IntentExtraData::Parse(text);
         return sdk::NotificationIntent{intent.ID, intent.ExtraData};
@@ -54,7 +54,7 @@ std::optional<sdk::NotificationIntent> AndroidCustomNotificationBridge::GetNotif
 }
 
 void AndroidCustomNotificationBridge::CancelNotification(int id) {
-    _notificationHelper.Cancel(id);
+    _notificationHelper.cancel(id);
 }
 
 } // namespace Kestrune::Internal

@@ -29,7 +29,7 @@ public:
 private:
     struct IntentExtraData;
 
-    sdk::INotificationHelper& _notificationHelper;
+    sdk::NotificationHelper& _notificationHelper;
 };
 
 /// The bridge of the platform that the app was built for.

@@ -10,6 +10,7 @@
 #include "sdk/cloud/Bucket.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace Kestrune {
 
@@ -111,7 +112,10 @@ Task<std::optional<std::string>> FirebaseStorageBridge::CheckLocalFile(std::stri
 void FirebaseStorageBridge::SaveLocalFile(const std::filesystem::path& filePath, std::string_view bytes) {
     Log("File saved at " + filePath.string());
     std::filesystem::create_directories(filePath.parent_path());
-    ReplaceFile(filePath, bytes);
+    // Not synced, which would stall the frame: a torn copy fails its digest and is downloaded again.
+    std::filesystem::remove(filePath);
+    if (!(std::ofstream(filePath, std::ios::binary) << bytes << std::flush))
+        throw std::runtime_error("Cannot write " + filePath.string());
 }
 
 void FirebaseStorageBridge::Log(const std::string& message) {

@@ -21,13 +21,31 @@ struct AttributedAdRevenue {
     TextParameters details;
 };
 
-/// Which of the store's transactions the service is to hear of.
-struct PurchaseWatch {
-    bool sandbox = false;
-    bool subscriptions = false;
-    bool products = false;
+/// The kit's part for ad revenue, which drops reports until it is started.
+class AdRevenueModule {
+public:
+    virtual ~AdRevenueModule() = default;
+
+    virtual void start() = 0;
+    virtual void setIsDebug(bool debug) = 0;
+    virtual void logAdRevenue(const AttributedAdRevenue& report) = 0;
+};
+
+enum class Store { GooglePlay };
+enum class PurchaseKind { AutoRenewableSubscriptions, InAppPurchases };
+
+/// The kit's part that reports a store's transactions. It is set up in this order.
+class PurchaseConnector {
+public:
+    virtual ~PurchaseConnector() = default;
+
+    virtual void init(Store store) = 0;
+    virtual void setIsSandbox(bool sandbox) = 0;
+    virtual void setAutoLogPurchaseRevenue(std::vector<PurchaseKind> kinds) = 0;
     /// Whether `purchaseValidated` and `purchaseFailed` are wanted.
-    bool validate = false;
+    virtual void setPurchaseRevenueValidationListeners(bool wanted) = 0;
+    virtual void build() = 0;
+    virtual void startObservingTransactions() = 0;
 };
 
 /// The attribution kit, which links an installation and its revenue to the campaign that brought it.
@@ -46,19 +64,18 @@ public:
     Report purchaseValidated;
     Report purchaseFailed;
 
-    virtual void Configure(const std::string& developerKey, const std::string& appId, bool debug) = 0;
-    virtual bool IsConfigured() const = 0;
-    /// Lets ad revenue through.
-    virtual void EnableAdRevenue() = 0;
+    virtual void initSDK(const std::string& devKey, const std::string& appId) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void setIsDebug(bool debug) = 0;
     /// Nothing is sent before this.
-    virtual void Start() = 0;
+    virtual void startSDK() = 0;
 
-    virtual void SendEvent(const std::string& name, const TextParameters& parameters) = 0;
-    virtual void SendAdRevenue(const AttributedAdRevenue& report) = 0;
-
+    virtual void sendEvent(const std::string& name, const TextParameters& parameters) = 0;
     /// Answered by `installData` or `installDataFailed`.
-    virtual void RequestInstallData() = 0;
-    virtual void WatchPurchases(const PurchaseWatch& watch) = 0;
+    virtual void getConversionData() = 0;
+
+    virtual AdRevenueModule& AdRevenue() = 0;
+    virtual PurchaseConnector& Purchases() = 0;
 
     /// A line in the kit's own log, which is kept only while debugging.
     virtual void Trace(const std::string& tag, const std::string& text) = 0;

@@ -23,17 +23,15 @@ void JournalAnalytics::LogEvent(const std::string& name, const EventParameters& 
         Singleton<EventJournal>().Append("analytics", name, parameters);
 }
 
-void JournalAttribution::Configure(const std::string& /*developerKey*/, const std::string& /*appId*/,
-                                   bool debug) {
-    _configured = true;
-    _debug = debug;
+void NoPurchases::startObservingTransactions() {
+    Get<Attribution>().Trace("Attribution", "There is no store whose purchases could be watched");
 }
 
-void JournalAttribution::SendEvent(const std::string& name, const TextParameters& parameters) {
+void JournalAttribution::sendEvent(const std::string& name, const TextParameters& parameters) {
     Send(name, {}, parameters);
 }
 
-void JournalAttribution::SendAdRevenue(const AttributedAdRevenue& report) {
+void JournalAttribution::logAdRevenue(const AttributedAdRevenue& report) {
     if (!_adRevenueEnabled)
         return;
     Send("ad_revenue",
@@ -53,17 +51,13 @@ void JournalAttribution::Send(const std::string& name, EventParameters typed,
     Singleton<EventJournal>().Append("attribution", name, typed);
 }
 
-void JournalAttribution::RequestInstallData() {
+void JournalAttribution::getConversionData() {
     const nlohmann::json data{{"af_status", "Organic"},
                               {"is_first_launch", Singleton<EventJournal>().IsFirstRun()}};
     MainLoop().Post([self = Ref(*this), text = data.dump()] {
         if (self)
             self->installData.Emit(text);
     });
-}
-
-void JournalAttribution::WatchPurchases(const PurchaseWatch& /*watch*/) {
-    Trace("Attribution", "There is no store whose purchases could be watched");
 }
 
 void JournalAttribution::Trace(const std::string& tag, const std::string& text) {

@@ -15,26 +15,43 @@ private:
     bool _collecting = true;
 };
 
-/// The desktop's attribution, likewise. No campaign brings an installation here, and no store sells anything.
-class JournalAttribution : public Attribution, public engine::Tracked {
+/// A desktop has no store, so however it is set up there is never a transaction to report.
+class NoPurchases final : public PurchaseConnector {
 public:
-    void Configure(const std::string& developerKey, const std::string& appId, bool debug) override;
-    bool IsConfigured() const override { return _configured; }
-    void EnableAdRevenue() override { _adRevenueEnabled = true; }
-    void Start() override { _started = _configured; }
+    void init(Store) override {}
+    void setIsSandbox(bool) override {}
+    void setAutoLogPurchaseRevenue(std::vector<PurchaseKind>) override {}
+    void setPurchaseRevenueValidationListeners(bool) override {}
+    void build() override {}
+    void startObservingTransactions() override;
+};
 
-    void SendEvent(const std::string& name, const TextParameters& parameters) override;
-    void SendAdRevenue(const AttributedAdRevenue& report) override;
+/// The desktop's attribution: events and ad revenue go to the journal too. No campaign brings an
+/// installation.
+class JournalAttribution : public Attribution, private AdRevenueModule, public engine::Tracked {
+public:
+    void initSDK(const std::string& /*devKey*/, const std::string& /*appId*/) override {
+        _initialized = true;
+    }
+    bool IsInitialized() const override { return _initialized; }
+    void setIsDebug(bool debug) override { _debug = debug; }
+    void startSDK() override { _started = _initialized; }
 
-    void RequestInstallData() override;
-    void WatchPurchases(const PurchaseWatch& watch) override;
+    void sendEvent(const std::string& name, const TextParameters& parameters) override;
+    void getConversionData() override;
+
+    AdRevenueModule& AdRevenue() override { return *this; }
+    PurchaseConnector& Purchases() override { return _purchases; }
 
     void Trace(const std::string& tag, const std::string& text) override;
 
 private:
+    void start() override { _adRevenueEnabled = true; }
+    void logAdRevenue(const AttributedAdRevenue& report) override;
     void Send(const std::string& name, EventParameters typed, const TextParameters& texts) const;
 
-    bool _configured = false;
+    NoPurchases _purchases;
+    bool _initialized = false;
     bool _debug = false;
     bool _adRevenueEnabled = false;
     bool _started = false;

@@ -14,31 +14,31 @@ std::string TextOf(const json& value) {
     return value.is_null() ? "" : value.get<std::string>();
 }
 
-class DesktopNotificationHelper final : public INotificationHelper {
+class DesktopNotificationHelper final : public NotificationHelper {
 public:
-    void Init(bool enableLog, const Activity& activity) override {
+    void init(bool enableLog, const Activity& activity) override {
         _enableLog = enableLog;
         _channel = activity.packageId + ".custom";
     }
 
-    void UnityScheduleTime(const std::string& text) override {
+    void unityScheduleTime(const std::string& text) override {
         const json record = json::parse(text);
         Send(record, Now() + std::chrono::seconds(record.at("delaySeconds").get<int>()),
              std::chrono::seconds(record.at("repeatSeconds").get<int>()));
     }
 
-    void UnityScheduleDate(const std::string& text) override {
+    void unityScheduleDate(const std::string& text) override {
         const json record = json::parse(text);
         Send(record, TodayAt(record.at("atHour"), record.at("atMinute")),
              std::chrono::days(record.at("repeatDays").get<int>()));
     }
 
-    std::optional<std::string> GetIntentExtraData() override {
+    std::optional<std::string> getIntentExtraData() override {
         const NotificationIntent intent = _center.OpeningIntent().value_or(NotificationIntent());
         return json{{"id", intent.id}, {"extraData", intent.data}}.dump();
     }
 
-    void Cancel(int id) override { _center.Cancel(id); }
+    void cancel(int id) override { _center.Cancel(id); }
 
 private:
     void Send(const json& record, Instant fireTime, std::chrono::seconds repeatInterval) {
@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-std::shared_ptr<INotificationHelper> INotificationHelper::MakeDefault() {
+std::shared_ptr<NotificationHelper> NotificationHelper::MakeDefault() {
     return std::make_shared<DesktopNotificationHelper>();
 }
 

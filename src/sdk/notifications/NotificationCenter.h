@@ -68,18 +68,18 @@ public:
 };
 
 /// The maker's com.kestrune.custom_notification.NotificationHelper, for notifications with a background.
-class INotificationHelper {
+class NotificationHelper {
 public:
     /// Schedules them with the notification center.
-    static std::shared_ptr<INotificationHelper> MakeDefault();
-    virtual ~INotificationHelper() = default;
+    static std::shared_ptr<NotificationHelper> MakeDefault();
+    virtual ~NotificationHelper() = default;
 
-    virtual void Init(bool enableLog, const Activity& activity) = 0;
-    virtual void UnityScheduleTime(const std::string& json) = 0;
-    virtual void UnityScheduleDate(const std::string& json) = 0;
+    virtual void init(bool enableLog, const Activity& activity) = 0;
+    virtual void unityScheduleTime(const std::string& json) = 0;
+    virtual void unityScheduleDate(const std::string& json) = 0;
     /// The JSON {"id", "extraData"} of the notification that opened the app.
-    virtual std::optional<std::string> GetIntentExtraData() = 0;
-    virtual void Cancel(int id) = 0;
+    virtual std::optional<std::string> getIntentExtraData() = 0;
+    virtual void cancel(int id) = 0;
 };
 
 } // namespace sdk

@@ -27,18 +27,18 @@ public:
     Activity CurrentActivity() const override { return {AppInfo::PackageId, AppInfo::VersionCode()}; }
     int SdkLevel() const override { return DesktopSdkLevel; }
 
-    void SetActivity(const Activity& activity) override { _activity = activity; }
-    void InitializePlugins(const std::string& version) override { _version = version; }
+    void setActivity(const Activity& activity) override { _activity = activity; }
+    void initializePlugins(const std::string& version) override { _version = version; }
 
-    void AddPlugin(const std::string& className) override {
+    void addPlugin(const std::string& className) override {
         if (className != PluginTags::TesterPlugin)
             throw std::invalid_argument("There is no plug-in " + className);
         _testerScreen = &TesterScreen::Current();
     }
 
-    void Initialize(Receiver callCpp) override { _callCpp = std::move(callCpp); }
+    void initialize(Receiver callCpp) override { _callCpp = std::move(callCpp); }
 
-    std::optional<std::string> Call(const std::string& tag, const std::string& message) override {
+    std::optional<std::string> call(const std::string& tag, const std::string& message) override {
         if (tag == PluginTags::IsApplicationInstalled)
             return ToText(Programs::IsInstalled(message));
         if (tag == PluginTags::OpenApplication)
@@ -58,9 +58,9 @@ public:
     }
 
 private:
-    void FetchSocket(const json& call) {
-        const json request = json::parse(call.at("message").get<std::string>());
-        const std::string replyTag = call.at("callback_tag");
+    void FetchSocket(const json& body) {
+        const json request = json::parse(body.at("message").get<std::string>());
+        const std::string replyTag = body.at("callback_tag");
         Reply(replyTag, Network::ExchangeLine(request.at("host_name"), request.at("port"),
                                               request.at("message"), SocketLimits))
             .Forget();

@@ -13,26 +13,35 @@ struct Activity {
     int versionCode = 0;
 };
 
-/// The device and the maker's plug-in library on it.
-class IPluginLibrary {
+/// The library's com.qzx.internal.UnityPluginManager.
+class UnityPluginManager {
 public:
-    /// Takes the library's messages. It may be called on any thread, also while `Call` still runs.
+    virtual ~UnityPluginManager() = default;
+
+    virtual void setActivity(const Activity& activity) = 0;
+    virtual void initializePlugins(const std::string& version) = 0;
+    virtual void addPlugin(const std::string& className) = 0;
+};
+
+/// The library's com.qzx.internal.UnityMessageBridge.
+class UnityMessageBridge {
+public:
+    /// Takes the library's messages. It may be called on any thread, also while `call` still runs.
     using Receiver = std::function<void(const std::string& tag, const std::string& message)>;
 
+    virtual ~UnityMessageBridge() = default;
+
+    virtual void initialize(Receiver callCpp) = 0;
+    virtual std::optional<std::string> call(const std::string& tag, const std::string& message) = 0;
+};
+
+/// The device and the maker's plug-in library on it.
+class IPluginLibrary : public UnityPluginManager, public UnityMessageBridge {
+public:
     static std::shared_ptr<IPluginLibrary> MakeDefault();
-    virtual ~IPluginLibrary() = default;
 
     virtual Activity CurrentActivity() const = 0;
     virtual int SdkLevel() const = 0;
-
-    // The plug-in manager, com.qzx.internal.UnityPluginManager.
-    virtual void SetActivity(const Activity& activity) = 0;
-    virtual void InitializePlugins(const std::string& version) = 0;
-    virtual void AddPlugin(const std::string& className) = 0;
-
-    // The message bridge, com.qzx.internal.UnityMessageBridge.
-    virtual void Initialize(Receiver callCpp) = 0;
-    virtual std::optional<std::string> Call(const std::string& tag, const std::string& message) = 0;
 };
 
 /// The names that both ends of the message bridge know.
