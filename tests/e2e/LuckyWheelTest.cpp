@@ -1,6 +1,8 @@
 #include "Game/UI/Popups/PopupLuckyWheel.h"
+#include "engine/core/Random.h"
 #include "support/game/MenuTest.h"
 
+#include <climits>
 #include <set>
 
 namespace Game {
@@ -48,6 +50,16 @@ protected:
         Drive().Wait(1);
         EXPECT_EQ(Popup::GetStackCount(), 2);
         Close("PopupConfirm");
+    }
+
+    /// Uses up the game's chance until its next draw lies at the far end of the table, on the miner.
+    void SkipToTheMinerDraw() {
+        RandomStream twin(options.seed);
+        const int mark = Random::Range(0, INT_MAX);
+        while (twin.Range(0, INT_MAX) != mark) {
+        }
+        while (twin.Range(0.f, 1.f) < 0.999f)
+            Random::Range(0.f, 1.f);
     }
 
     void DropTickets() {
@@ -100,6 +112,16 @@ TEST_F(LuckyWheelTest, EveryPrizeHasItsOwnCard) {
     for (const LuckySpinReward& prize : LuckySpinTable())
         cards.insert(&ComponentAt<PopupLuckyWheel>("PopupLuckyWheel").FindRewardObject(prize));
     EXPECT_EQ(cards.size(), LuckySpinTable().size());
+}
+
+TEST_F(LuckyWheelTest, AWonMinerIsShownAndPutToWork) {
+    OpenWheel(1);
+    SkipToTheMinerDraw();
+    ComponentAt<PopupLuckyWheel>("PopupLuckyWheel").OnBtnSpin();
+    Drive().Until("claimMiner", 6);
+    EXPECT_EQ(CardUnderNeedle(), "miner1");
+    EXPECT_TRUE(Shows(fmt::format("minerRenderer/Miner{}", NameOf(Profile().skin.back()))));
+    EXPECT_EQ(Profile().skin.size(), 6u);
 }
 
 TEST_F(LuckyWheelTest, CannotBeClosedWhileItSpins) {
