@@ -1,6 +1,7 @@
 #include "Game/GamePlay/Items/Items.h"
 #include "Game/GamePlay/LevelEffects.h"
 #include "Game/GamePlay/LevelFit.h"
+#include "Game/GamePlay/LevelItemSpawn.h"
 #include "Game/GamePlay/Rope/Hook.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -74,6 +75,7 @@ TEST_P(ItemsTest, BarrelsChainAtOnceAndWhatTheyReachFollowsAfterTheFuse) {
 
     Await(MinerReady);
     EXPECT_THAT(Tags(), UnorderedElementsAre(ItemTag::Bone, ItemTag::Diamond));
+    EXPECT_EQ(Scenes::Root().GetInChildren<LevelItemSpawn>()->Items().size(), 2u);
     EXPECT_LT(glm::distance(PlaceOf("Bone"), Vec2(-0.9f, -5)), 0.01f);
     EXPECT_EQ(Camera::Main()->Object().Position(), Vec2());
     EXPECT_FALSE(Drive().Find("TntVfx") || Drive().Find("DirtVfx") || Drive().Find("FlyingCharCoal"));

@@ -64,7 +64,7 @@ TEST_F(LevelFlowTest, AnItemWhoseFuseEndsOnTheHookLeavesAnEmptyPull) {
         if (withDynamite)
             Manager().Control()->ThrowDynamite();
         Drive().Wait(0.6);
-        EXPECT_EQ(Manager().References()->characterState, PullNothing);
+        EXPECT_EQ(Manager().References()->CharacterState(), PullNothing);
         EXPECT_FALSE(Drive().Find("btnThrowDynamite"));
         Await(WaitingToRevive, 2);
         EXPECT_EQ(CurrentRun().collectedMoney, 0);

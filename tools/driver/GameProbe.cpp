@@ -60,7 +60,7 @@ bool IsPlayingLevel() {
 
 bool IsRopeSwinging() {
     return IsPlayingLevel() &&
-           Resolve<IGamePlayManager>().References()->characterState == CharacterState::MinerReady;
+           Resolve<IGamePlayManager>().References()->CharacterState() == CharacterState::MinerReady;
 }
 
 int ValueInLineOfRope() {

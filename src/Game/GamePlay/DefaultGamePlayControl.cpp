@@ -24,7 +24,7 @@ void DefaultGamePlayControl::CollisionWithItem(GameObject& body) {
     if (!Is(CharacterState::ThrowRope))
         return;
     if (const Ref<ITag> tag = body.Get<ITag>(); tag && tag->GetItemTag() == ItemTag::Bound) {
-        _references.characterState = CharacterState::PullNothing;
+        _references.SetCharacterState(CharacterState::PullNothing);
         Announce(CharacterState::HitBorder);
     } else if (const Ref<IItem> item = body.Get<IItem>()) {
         PickUp(item);
@@ -32,7 +32,7 @@ void DefaultGamePlayControl::CollisionWithItem(GameObject& body) {
 }
 
 void DefaultGamePlayControl::PickUp(Ref<IItem> item) {
-    _references.characterState = CharacterState::PickUpItem;
+    _references.SetCharacterState(CharacterState::PickUpItem);
     item->PickUp();
     item->onBlownUp.Connect(*this, &DefaultGamePlayControl::OnLoadBlownUp);
     _currentPickingItem = item;
@@ -59,7 +59,7 @@ void DefaultGamePlayControl::OnPullCompleted() {
 }
 
 void DefaultGamePlayControl::Deliver(Ref<IItem> item) {
-    _references.characterState = CharacterState::TookItem;
+    _references.SetCharacterState(CharacterState::TookItem);
     item->Took();
     LevelPlayData& run = _database.LevelData();
     const MoneyCollectedInfo money{run.TotalMoney(), item->GetValue()};
@@ -133,7 +133,7 @@ void DefaultGamePlayControl::SphereCastExplode(Vec2 position, float radius) {
 }
 
 void DefaultGamePlayControl::Enter(CharacterState state) {
-    _references.characterState = state;
+    _references.SetCharacterState(state);
     Announce(state);
 }
 

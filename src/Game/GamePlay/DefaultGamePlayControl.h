@@ -38,7 +38,7 @@ public:
     void SphereCastExplode(Vec2 position, float radius) override;
 
 private:
-    bool Is(CharacterState state) const { return _references.characterState == state; }
+    bool Is(CharacterState state) const { return _references.CharacterState() == state; }
     void Enter(CharacterState state);
     void Announce(CharacterState state);
     void PickUp(Ref<IItem> item);

@@ -103,18 +103,21 @@ void DefaultGamePlayManager::OnGameUpdate() {
     // Not within `Resume` itself: the pause popup resumes the level just before it leaves or passes it.
     if (!IsPaused() && _level->endsOnResume)
         TimeOut();
-    if (!IsPaused() && !_database.LevelData().pauseTime)
+    if (!IsPaused() && !_database.LevelData().pauseTime) {
         RunClock();
-    else if (std::exchange(_level->references.isPlayingTicksSound, false))
+    } else if (_level->references.IsPlayingTicksSound()) {
+        _level->references.SetIsPlayingTicksSound(false);
         _managerSound.StopSfx(AudioFileName::Last10S);
+    }
 }
 
 void DefaultGamePlayManager::RunClock() {
     float& time = _database.LevelData().time;
     time -= Time::Delta();
     const bool warns = time <= GameConfigs::LvWarningTime;
-    if (!std::exchange(_level->references.isPlayingTicksSound, warns) && warns)
+    if (warns && !_level->references.IsPlayingTicksSound())
         _managerSound.PlaySfx(AudioFileName::Last10S, false);
+    _level->references.SetIsPlayingTicksSound(warns);
     if (time <= 0) {
         _managerSound.StopSfx(AudioFileName::Last10S);
         TimeOut();

@@ -10,7 +10,7 @@
 namespace Game {
 
 class INavigation;
-struct IInGameReferences;
+class IInGameReferences;
 struct TransientGameData;
 
 /// Runs the level in play. A request that the level's state does not allow is ignored; until there has

@@ -51,7 +51,7 @@ std::vector<Ref<IItem>> DefaultGamePlayLevelControl::Prepare(std::shared_ptr<IIt
         run.baseMoney = 0;
     // It is still set if the last level was left just after the video for extra time.
     run.pauseTime = false;
-    _references.characterState = CharacterState::MinerReady;
+    _references.SetCharacterState(CharacterState::MinerReady);
     ApplyBoosters();
     ++_database.Data().totalLevelPlayed;
     ChooseMap();

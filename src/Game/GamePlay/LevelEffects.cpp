@@ -11,7 +11,7 @@ void CameraShaking::OnCreate() {
     ResolveInjection(*this);
     _startPosition = cameraTransform->Position();
     if (const Ref<IInGameReferences> references = _gamePlayManager->References())
-        references->cameraShaking = this;
+        references->SetCameraShaking(this);
 }
 
 void CameraShaking::Shake() {

@@ -23,7 +23,7 @@ void ThrowDynamite::OnStart() {
 
 void ThrowDynamite::Throw() {
     _flight.Stop();
-    _flight = StartRoutine(Fly(_gamePlayManager->References()->hook->Center()));
+    _flight = StartRoutine(Fly(_gamePlayManager->References()->Hook()->Center()));
 }
 
 Routine ThrowDynamite::Fly(Vec2 target) {
@@ -47,7 +47,7 @@ void ThrowDynamite::Explosive(Vec2 point) {
     _managerPrefab->SpawnDynamiteExplosion(point);
     _managerPrefab->SpawnExplosionMark(point, _gamePlayManager->CurrentMapIndex());
     _gamePlayManager->Control()->SphereCastExplode(point, Effects::DynamiteExplodeRadius * LevelFit::Scale());
-    if (const Ref<CameraShaking> camera = _gamePlayManager->References()->cameraShaking)
+    if (const Ref<CameraShaking> camera = _gamePlayManager->References()->CameraShaking())
         camera->Shake();
     _gamePlayManager->Control()->OnThrowDynamiteCompleted();
 }

@@ -51,7 +51,7 @@ void LevelTest::Throw(float degrees) {
     if (!Drive().RunUntil([&] { return std::abs(swing.rotation - degrees) < Rotate::Speed * 0.6f; }))
         throw tools::DriverError("The swing never pointed that way");
     Drive().TapAt(static_cast<float>(options.width) / 2, static_cast<float>(options.height) / 2);
-    if (Manager().References()->characterState == CharacterState::MinerReady)
+    if (Manager().References()->CharacterState() == CharacterState::MinerReady)
         throw tools::DriverError("The tap threw nothing");
 }
 
@@ -68,7 +68,7 @@ void LevelTest::AwaitStartUp() {
 }
 
 void LevelTest::Await(CharacterState state) {
-    if (!Drive().RunUntil([state] { return Manager().References()->characterState == state; }))
+    if (!Drive().RunUntil([state] { return Manager().References()->CharacterState() == state; }))
         throw tools::DriverError(fmt::format("The miner never reached state {}", static_cast<int>(state)));
 }
 

@@ -24,7 +24,7 @@ void ItemBase::PickUp() {
 }
 
 void ItemBase::MoveToHook() {
-    const Hook& hook = *_gamePlayManager->References()->hook;
+    const Hook& hook = *_gamePlayManager->References()->Hook();
     const float reach = std::max(GetRadius(), hook.Radius()) - hook.Radius() / 2;
     itemCollider->SetEnabled(false);
     Object().SetParent(hook.Object(), true);
@@ -64,7 +64,7 @@ bool ItemBase::Detonate(float radius) {
     _managerPrefab->SpawnExplosionMark(position, _gamePlayManager->CurrentMapIndex());
     _managerPrefab->SpawnFlyingCharCoal(position);
     Play(AudioFileName::Explosive);
-    if (const Ref<CameraShaking> camera = _gamePlayManager->References()->cameraShaking)
+    if (const Ref<CameraShaking> camera = _gamePlayManager->References()->CameraShaking())
         camera->Shake();
     return true;
 }

@@ -23,7 +23,7 @@ void Hook::OnTriggerEnter(Collider& other) {
 
 void Hook::OnNotify(Notify notify) {
     if (notify == Notify::GameInitialized)
-        _gamePlayManager->References()->hook = this;
+        _gamePlayManager->References()->SetHook(this);
 }
 
 void Hook::OnCharacterStateChanged(CharacterState state) {

@@ -19,7 +19,7 @@ void Smoker::Update(float dt) {
     if (_accumulated < _data.timeBetweenSmoke)
         return;
     _accumulated = 0;
-    if (const Ref<Hook> hook = _gamePlayManager.References()->hook)
+    if (const Ref<Hook> hook = _gamePlayManager.References()->Hook())
         _managerPrefab.SpawnSmoke(hook->Center());
 }
 
