@@ -5,6 +5,7 @@
 #include "Game/Configs/Notification.h"
 #include "Game/GamePlay/IGamePlayManager.h"
 #include "Game/Helper/SceneHelper.h"
+#include "Game/Installers/LaunchInstaller.h"
 #include "Game/Manager/Wallet/PurchasableDatabase.h"
 #include "engine/Scene.h"
 #include "engine/core/Text.h"
@@ -13,6 +14,13 @@ namespace Game {
 namespace {
 
 constexpr const char* BotName = "AutoPlay";
+
+/// Commands from redirected input arrive while the launch scene still has start-up steps to run, which
+/// would end with it.
+bool MayLeaveScene() {
+    const Ref<LaunchInstaller> launch = Scenes::FindComponent<LaunchInstaller>();
+    return !launch || launch->IsCompleted();
+}
 
 void ToggleAutoPlay() {
     // "Skip Level" leaves the level's scene without changing its state.
@@ -23,7 +31,8 @@ void ToggleAutoPlay() {
 
 Task<> ReloadLevelSoon() {
     co_await Delay(1);
-    co_await Resolve<IGamePlayManager>().ContinueGame();
+    if (MayLeaveScene())
+        co_await Resolve<IGamePlayManager>().ContinueGame();
 }
 
 } // namespace
@@ -120,7 +129,8 @@ void DefaultCheatManager::SkipLevel() {
     int& level = _database->LevelData().levelIndex;
     level = std::min(level + 1, LevelPlayData::MaxLevel);
     _database->Save();
-    SceneHelper::LoadScene(Names::SceneMenu);
+    if (MayLeaveScene())
+        SceneHelper::LoadScene(Names::SceneMenu);
 }
 
 void DefaultCheatManager::GrantVip() {

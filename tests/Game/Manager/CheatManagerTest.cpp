@@ -13,10 +13,14 @@ namespace {
 
 class CheatManagerTest : public ServicesTest {
 protected:
-    void StartOnTesterDevice() {
+    void ValidateDevice() {
         options.beforeBoot = [] {
             JsonDataManager().Set(Encryption::Obfuscate("is_validated_device"), true);
         };
+    }
+
+    void StartOnTesterDevice() {
+        ValidateDevice();
         StartToMenu();
     }
 
@@ -35,6 +39,16 @@ TEST_F(CheatManagerTest, AnotherDeviceTakesNoCommands) {
     StartToMenu();
     Type("CheatGold\t500");
     EXPECT_EQ(Level().baseMoney, 0);
+}
+
+TEST_F(CheatManagerTest, CommandsDuringTheLaunchDoNotCutTheStartUpShort) {
+    ValidateDevice();
+    Start();
+    ASSERT_TRUE(Drive().RunUntil([this] { return Logged("CheatDifficult"); }));
+    for (const char* line : {"CheatLevel\t12", "CheatDifficult\t3", "Skip Level"})
+        Type(line);
+    Play("until SceneGame");
+    EXPECT_EQ(Profile().session, 1);
 }
 
 TEST_F(CheatManagerTest, NoNumberSpoilsTheSavedRun) {
