@@ -89,7 +89,7 @@ void AddRope(GameObject& root) {
     mesh.mesh = Mesh::Quad({{-0.045f, -RestingRope}, {0.045f, 0}});
     mesh.sprite = WorldSprite("rig/rope");
     mesh.material.effect = MaterialEffect::Wobble;
-    mesh.sortingLayer = SortingLayer::Items;
+    mesh.sortingLayer = Visuals::SortingLayerItem;
     mesh.sortingOrder = Order::Rope;
 
     auto& rope = object.Add<RopeRenderer>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/GameConfigs.h"
 #include "content/Prelude.h"
 #include "engine/render/Renderer.h"
 
@@ -31,7 +32,7 @@ inline Sprite WorldSprite(std::string_view name) {
 inline SpriteRenderer& AddPicture(GameObject& parent, std::string name, std::string_view sprite,
                                   int order = Order::Item, Vec2 position = {}) {
     auto& picture = AddChildAt(parent, std::move(name), position).Add<SpriteRenderer>(WorldSprite(sprite));
-    picture.sortingLayer = SortingLayer::Items;
+    picture.sortingLayer = Visuals::SortingLayerItem;
     picture.sortingOrder = order;
     return picture;
 }
