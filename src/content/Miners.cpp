@@ -1,6 +1,7 @@
 #include "content/Miners.h"
 
 #include "Game/Manager/AssetsAudio.h"
+#include "Game/UI/MinerFigure.h"
 #include "engine/core/Engine.h"
 #include "framework/ServiceLocator.h"
 
@@ -9,9 +10,7 @@ namespace {
 
 void Dress(Skeleton& skeleton, MinerTag tag) {
     const IManagerSpine& figures = Resolve<IManagerSpine>();
-    std::string skin;
-    const SkeletonData& data = figures.GetDataAsset(tag, skin);
-    skeleton.SetData(data, skin);
+    DressAs(skeleton, tag, figures);
     skeleton.SetAnimation(figures.GetAnimation(CharSpineAnimName::Wait), true);
 }
 

@@ -89,7 +89,7 @@ TEST_P(ItemsTest, DynamiteBlowsUpTheLoadAndItsNeighboursForNoMoney) {
     EXPECT_EQ(Profile().dynamite, 1) << "there is nothing on the hook";
 
     Grab(0);
-    Drive().Tap("btnThrowDynamite");
+    Drive().Tap("btnThrowDynamites");
     Await(MinerReady);
     Drive().Wait(0.5);
     EXPECT_THAT(Tags(), ElementsAre(ItemTag::Skull));

@@ -13,7 +13,7 @@ class LevelScreenTest : public support::GameTest {
 protected:
     LevelScreenTest() {
         Start();
-        Play("until SceneLoading/boardNextGoal\nexpect txtTargetGold $650\nuntil SceneGame");
+        Play("until SceneLoading/boardNextGoal\nexpect txtTargetGolds $650\nuntil SceneGame");
         // Nothing works before the reveal has ended.
         ComponentAt<SceneGamePlay>("SceneGame").OnBtnPausePressed();
         EXPECT_EQ(Popup::GetStackCount(), 0);
@@ -105,7 +105,7 @@ TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
             tap PopupPause/btnNext
             until boardWin
             wait 10
-            expect txtCurrentGold $750
+            expect txtCurrentGolds $750
             expect txtReward 7
             expect txtRewardX2 14)");
     const int gold = Profile().gold;
@@ -169,7 +169,7 @@ TEST_F(LevelScreenTest, AWatchedVideoPassesTheLevel) {
     EXPECT_EQ(Level().CurrentGameState(), GameStateType::WaitingToRevive);
     Drive().Tap("PopupContinue/btnAd");
     WatchVideo();
-    Play("until-gone PopupContinue 1\nexpect boardWin/txtCurrentGold $650");
+    Play("until-gone PopupContinue 1\nexpect boardWin/txtCurrentGolds $650");
     EXPECT_EQ(Run().reviveRubyCost, 2);
 }
 
@@ -178,8 +178,8 @@ TEST_F(LevelScreenTest, GivingUpEndsTheRunAndPaysNothing) {
     RunOutOfTimeWith(420);
     Play(R"(tap PopupContinue/btnSurrender
             until boardGameObject 1
-            expect txtCurrentGold $420
-            expect txtTargetGold $650
+            expect txtCurrentGolds $420
+            expect txtTargetGolds $650
             until SceneMenu)");
     EXPECT_EQ(Run().TotalMoney(), 0);
     EXPECT_EQ(Profile().gold, gold);

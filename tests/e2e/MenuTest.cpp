@@ -114,17 +114,17 @@ TEST_F(MenuTest, AFlagOfNoLanguageIsReportedAndTheOthersWork) {
     EXPECT_TRUE(Logged("Cannot parse language gift. Incorrect flag name."));
 }
 
-TEST_F(MenuTest, TheSettingsLeadToTheGamesAddresses) {
+TEST_F(MenuTest, TheSettingsOpenEachOfTheGamesAddressesOnce) {
     OpenMenu();
     Play(R"(tap btnSettings
-            tap btnRate
+            tap btnRate 5
             tap btnMoreGame
             tap btnLike
             tap btnAbout 5
-            tap btnEmail)");
+            tap btnEmail 5)");
     EXPECT_EQ(Popup::GetStackCount(), 2);
     EXPECT_TRUE(Drive().Text("txtVersion").starts_with("Build 1."));
-    Play("tap tabMore\ntap btnPrivacy");
+    Play("tap tabMore\ntap btnPrivacy 5");
     EXPECT_FALSE(Shows("aboutContainer"));
 
     const char* parts[] = {"id=com.kestrune.vantrelo", "id=com.kestrune.vantrelo", "social.",

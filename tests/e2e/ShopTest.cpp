@@ -157,8 +157,8 @@ TEST_F(ShopTest, TheMinerTabIsLockedBelowLevelSixAndAnAppOpensItsPageOnce) {
             until pack5 0
             tap tabApp
             tap appCard[12] 8)");
-    EXPECT_EQ(OpenedUrls(),
-              std::vector<std::string>{"https://store.example.com/apps/details?id=com.kestrune.moonbakery"});
+    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{
+                                "https://apps.example.com/store/apps/details?id=com.kestrune.moonbakery"});
 }
 
 TEST_F(ShopTest, RubiesBoughtFromTheContinuePopupPassTheLevel) {

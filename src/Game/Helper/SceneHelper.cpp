@@ -8,14 +8,14 @@
 namespace Game::SceneHelper {
 namespace {
 
-struct CurrentScene {
-    std::string name;
+struct State {
+    std::string _currentSceneName;
 };
 
 } // namespace
 
 const std::string& GetCurrentSceneName() {
-    std::string& name = Singleton<CurrentScene>().name;
+    std::string& name = Singleton<State>()._currentSceneName;
     if (Trim(name).empty())
         name = Scenes::ActiveName();
     return name;
@@ -27,12 +27,12 @@ void LoadScene(std::string sceneName) {
 
 Task<> LoadSceneAsync(std::string sceneName) {
     TrackScene(sceneName);
-    Singleton<CurrentScene>().name = sceneName;
+    Singleton<State>()._currentSceneName = sceneName;
     co_await Scenes::Load(std::move(sceneName));
 }
 
 void ReloadScene() {
-    Singleton<CurrentScene>().name = Scenes::ActiveName();
+    Singleton<State>()._currentSceneName = Scenes::ActiveName();
     LoadScene(Scenes::ActiveName());
 }
 

@@ -40,6 +40,10 @@ Plaque AddPlaque(GameObject& parent, std::string name, Spot spot) {
 
 GameObject& AddBarePopup(PopupBase& popup, Spot spot, float dimming) {
     Image& shade = AddTint(popup.Object(), "background", Color::Hex(0x1a0d08, 0));
+    // Its middle is in the screen's corner, which no panel covers, so that a script can tap it by name.
+    RectTransform& area = RectTransform::Of(shade.Object());
+    area.anchorMin = {-1, -1};
+    area.SetOffsets({8, 8}, {});
     popup.background = shade.Object().Add<Button>();
     popup.background->changesLook = false;
     popup.OnShow([&shade, dimming] { Tweens::To(shade, shade.color.a, dimming, 0.2f); });

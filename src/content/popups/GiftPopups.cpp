@@ -43,7 +43,7 @@ void AddAllClaimed(PopupHourlyGift& popup, GameObject& panel) {
     popup.allClaimed = done;
     Sway(AddPicture(done, "gift", "ui/icons/gift", {{0, 134}, {170, 170}}).Object(), 4);
     AddGlyphPlate(done, "check", Hue::Green, "check", {{72, 70}, {72, 72}});
-    AddButton(done, "btnOk", Hue::Green, {"OK"}, {{0, 128}, {240, 92}, Anchor::Bottom})
+    AddButton(done, "btnDismiss", Hue::Green, {"OK"}, {{0, 128}, {240, 92}, Anchor::Bottom})
         .onClick.Connect(popup, &PopupHourlyGift::Hide);
 }
 

@@ -159,7 +159,7 @@ void BuildInstruction(PopupInstruction& popup) {
                                BuildCharmsPage};
     GameObject& panel = AddPopupFrame(popup, {560, 820}, MulTextCode::instruction);
     for (const auto build : Pages) {
-        GameObject& page = AddBox(panel, "tip", {{0, 28}, {PageWidth, 616}});
+        GameObject& page = AddBox(panel, "tips", {{0, 28}, {PageWidth, 616}});
         popup.tips.emplace_back(page);
         build(page);
         GameObject& dots = AddRow(page, "dots", {{-110, -48}, {200, 20}, Anchor::Bottom}, 12);

@@ -1,6 +1,7 @@
 #include "content/popups/SettingsPopups.h"
 
 #include "Game/Configs/Settings.h"
+#include "Game/UI/Debounced.h"
 #include "Game/UI/Effects/EffectButton.h"
 #include "Game/UI/Popups/SettingsPopups.h"
 #include "content/kit/Kit.h"
@@ -44,11 +45,11 @@ void BuildSettings(PopupSettings& popup) {
     GameObject& links = AddRow(panel, "links", {{0, 94}, {410, 80}, Anchor::Bottom}, 10);
     constexpr Spot Link{.size = {130, 80}};
     AddButton(links, "btnLike", Hue::Green, {.icon = "ui/glyphs/like"}, Link)
-        .onClick.Connect(popup, &PopupSettings::OnBtnLikeFanPagePressed);
+        .onClick.Connect(popup, Debounced([&popup] { popup.OnBtnLikeFanPagePressed(); }));
     AddButton(links, "btnRate", Hue::Gold, {.icon = "ui/glyphs/star"}, Link)
-        .onClick.Connect(popup, &PopupSettings::OnBtnRatePressed);
+        .onClick.Connect(popup, Debounced([&popup] { popup.OnBtnRatePressed(); }));
     AddButton(links, "btnMoreGame", Hue::Green, {.icon = "ui/glyphs/games"}, Link)
-        .onClick.Connect(popup, &PopupSettings::OnBtnMoreGamePressed);
+        .onClick.Connect(popup, Debounced([&popup] { popup.OnBtnMoreGamePressed(); }));
 }
 
 void BuildFlag(GameObject& flag) {
@@ -83,7 +84,7 @@ GameObject& AddAboutPage(PopupAbout& popup, GameObject& sheet) {
         AddLabel(page, "txtVersion", "", {{0, -8}, {400, 32}}, Font::Ink.Sized(22).Colored(Palette::Wood));
     AddLabel(page, "txtSuggest", MulTextCode::about_suggest, {{0, -72}, {410, 36}}, Font::Ink.Sized(24));
     AddButton(page, "btnEmail", Hue::Green, {MulTextCode::more_mail, "ui/glyphs/mail"}, {{0, -150}, LineSize})
-        .onClick.Connect(popup, &PopupAbout::OnBtnEmailPressed);
+        .onClick.Connect(popup, Debounced([&popup] { popup.OnBtnEmailPressed(); }));
     return page;
 }
 
@@ -91,7 +92,7 @@ GameObject& AddLinksPage(PopupAbout& popup, GameObject& sheet) {
     GameObject& page = AddColumn(sheet, "moreContainer", Fill(), 14);
     const auto addLink = [&](std::string name, const Caption& caption, const std::string& url) {
         AddButton(page, std::move(name), Hue::Blue, caption, {.size = LineSize})
-            .onClick.Connect(popup, [&popup, url] { popup.OpenURL(url); });
+            .onClick.Connect(popup, Debounced([&popup, url] { popup.OpenURL(url); }));
     };
     const Settings& settings = Settings::Current();
     addLink("btnWebsite", {MulTextCode::more_website, "ui/glyphs/globe"}, settings.websiteUrl);

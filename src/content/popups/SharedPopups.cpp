@@ -88,12 +88,12 @@ void BuildConfirm(PopupConfirm& popup) {
 
 void BuildQuickNotify(PopupQuickNotify& popup) {
     constexpr float Seconds = 2.2f;
-    popup.playSound = false;
     popup.bannerState = BannerState::NotChange;
 
     GameObject& toast =
         AddPicture(AddBarePopup(popup, {{0, -100}}, 0), "toast", "ui/kit/toast", {.size = {540, 96}})
             .Object();
+    AddBox(toast, "btnClose").Add<Button>().onClick.Connect(popup, &PopupQuickNotify::Hide);
     popup.txtNotify =
         AddLabel(toast, "txtNotify", "", Fill({26, 12, 26, 12}), Font::Light.Sized(27).Wrapped());
     popup.anim = toast.Add<ClipPlayer>(

@@ -93,6 +93,8 @@ void AddMinerButtons(ShopMinerPackage& card) {
     card.btnSaleOff = AddPriceButton(card, "btnSaleOff");
     card.txtCost2 = NameLabel(*card.btnSaleOff, "txtCost2");
     card.imgCurrency2 = IconOf(*card.txtCost2);
+    card.imgCurrency1->Object().SetName("imgCurrency1");
+    card.imgCurrency2->Object().SetName("imgCurrency2");
     card.txtCost3 = AddListPrice(card.btnSaleOff->Object(), "txtCost3", {{-30, 39}, {84, 34}});
     card.ruby = Sprite(Icon::Ruby);
 

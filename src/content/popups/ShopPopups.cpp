@@ -25,16 +25,18 @@ void AddTabs(PopupShop& shop, PopUpShopButtons& buttons, GameObject& panel) {
 
     GameObject& row = AddRow(panel, "tabs", {{0, -141}, {500, 68}, Anchor::Top}, 4);
     shop.buttonsEffectGroup = AddShowUpGroup(row, 0.04f, 0.18f);
-    const auto addTab = [&](std::string name, std::string_view icon, Ref<Image>& image) -> Button& {
-        image = AddPicture(row, std::move(name), "ui/kit/tab-normal", {.size = {118, 68}});
+    const auto addTab = [&](std::string name, std::string imageName, std::string_view icon,
+                            Ref<Image>& image) -> Button& {
+        GameObject& tab = AddBox(row, std::move(name), {.size = {118, 68}});
+        image = AddPicture(tab, std::move(imageName), "ui/kit/tab-normal", Fill());
         AddPicture(image->Object(), "icon", icon, {{0, -1}, {56, 56}});
-        shop.buttonsEffectGroup->Add(AddShowUp(image->Object()));
-        return image->Object().Add<Button>();
+        shop.buttonsEffectGroup->Add(AddShowUp(tab));
+        return tab.Add<Button>();
     };
-    buttons.tabGold = addTab("tabGold", Icon::GoldBar, shop.btnGold);
-    buttons.tabRuby = addTab("tabRuby", Icon::Ruby, shop.btnRuby);
-    buttons.tabMiner = addTab("tabMiner", "ui/icons/miners", shop.btnMiner);
-    buttons.tabApp = addTab("tabApp", "ui/icons/apps", shop.btnFree);
+    buttons.tabGold = addTab("tabGold", "btnGold", Icon::GoldBar, shop.btnGold);
+    buttons.tabRuby = addTab("tabRuby", "btnRuby", Icon::Ruby, shop.btnRuby);
+    buttons.tabMiner = addTab("tabMiner", "btnMiner", "ui/icons/miners", shop.btnMiner);
+    buttons.tabApp = addTab("tabApp", "btnFree", "ui/icons/apps", shop.btnFree);
 
     shop.minerLock =
         AddPicture(shop.btnMiner->Object(), "minerLock", "ui/icons/miners-gray", {{0, -1}, {56, 56}})
@@ -69,7 +71,9 @@ void BuildShop(PopupShop& shop) {
     awning.Get<Image>()->catchesTaps = true;
     shop.txtCurrentGold = AddPriceTag(awning, "txtCurrentGold", Icon::GoldBar, {{-96, 20}, {180, 52}});
     shop.txtCurrentRuby = AddPriceTag(awning, "txtCurrentRuby", Icon::Ruby, {{96, 20}, {180, 52}});
-    buttons.btnExit = AddRoundButton(awning, "btnClose", Hue::Red, "close", {{252, 22}});
+    GameObject& corner = AddBox(awning, "btnExit", {{252, 22}, {64, 64}});
+    AddGlyphPlate(corner, "btnClose", Hue::Red, "close", {});
+    buttons.btnExit = MakeButton(corner);
     buttons.btnExit->Object().Get<EffectButton>()->playSound = false;
 }
 

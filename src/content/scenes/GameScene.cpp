@@ -69,7 +69,7 @@ void AddTimePlaque(SceneGamePlay& scene, GameObject& hud) {
 void AddDynamiteStock(SceneGamePlay& scene, GameObject& hud) {
     for (int slot = 0; slot < GameConfigs::MaxDynamite; ++slot) {
         const Spot spot{{28 + 24 * slot, 24}, {}, {0, Ground.y}};
-        GameObject& stick = AddPicture(hud, "dynamite", "world/items/dynamite", spot).Object();
+        GameObject& stick = AddPicture(hud, "dynamites", "world/items/dynamite", spot).Object();
         stick.SetLocalRotation(-8);
         scene.dynamites.emplace_back(PopIn(stick));
     }
@@ -114,10 +114,10 @@ Button& AddThrowArea(GameObject& hud) {
 
 Button& AddDynamiteButton(GameObject& hud) {
     GameObject& holder = AddBox(hud, "dynamiteCorner", {{-72, 76}, {}, Anchor::BottomRight});
-    GameObject& plate =
-        AddPicture(holder, "btnThrowDynamite", "ui/kit/round-blue", {.size = {108, 108}}).Object();
+    GameObject& area = AddBox(holder, "btnThrowDynamites", {.size = {108, 108}});
+    GameObject& plate = AddPicture(area, "btnThrowDynamite", "ui/kit/round-blue", Fill()).Object();
     Pulse(AddPicture(plate, "icon", "ui/icons/dynamite", {{0, 5}, {76, 76}}).Object(), 1.15f, 0.6f);
-    Button& button = MakeButton(plate);
+    Button& button = MakeButton(area);
     button.clicksOnPress = true;
     return button;
 }

@@ -58,7 +58,7 @@ void AddGoalBoard(SceneLoading& scene, GameObject& screen) {
     const Board board = AddBoard(screen, "boardNextGoal", "boards/boards/goal", true);
     const bool first = Resolve<IDatabaseManager>().LevelData().levelIndex == GameConfigs::LvMin;
     AddHeading(board, first ? MulTextCode::your_first_goal_is : MulTextCode::your_next_goal_is);
-    scene.txtTargetGolds.emplace_back(AddBigAmount(board, "txtTargetGold", -28));
+    scene.txtTargetGolds.emplace_back(AddBigAmount(board, "txtTargetGolds", -28));
     scene.boardNextGoal = board.whole;
 }
 
@@ -81,7 +81,7 @@ void AddRewardButtons(SceneLoading& scene, GameObject& board) {
 void AddWinBoard(SceneLoading& scene, GameObject& screen) {
     const Board board = AddBoard(screen, "boardWin", "boards/boards/win", true);
     AddHeading(board, MulTextCode::level_completed, Color::Hex(0x35801a));
-    scene.txtCurrentGolds.emplace_back(AddBigAmount(board, "txtCurrentGold", -6));
+    scene.txtCurrentGolds.emplace_back(AddBigAmount(board, "txtCurrentGolds", -6));
     AddLabel(board.sheet, "txtPraise", MulTextCode::you_made_it_to_the_next_level, {{0, -84}, {360, 44}},
              Font::Ink.Sized(25));
     AddRewardButtons(scene, board.whole);
@@ -92,8 +92,8 @@ void AddWinBoard(SceneLoading& scene, GameObject& screen) {
 void AddGameOverBoard(SceneLoading& scene, GameObject& screen) {
     const Board board = AddBoard(screen, "boardGameObject", "boards/boards/game-over", false);
     AddHeading(board, MulTextCode::game_over, Palette::Red);
-    scene.txtCurrentGolds.emplace_back(AddBigAmount(board, "txtCurrentGold", -4));
-    scene.txtTargetGolds.emplace_back(AddCaption(board.sheet, "txtTargetGold", {"", "ui/icons/trophy"},
+    scene.txtCurrentGolds.emplace_back(AddBigAmount(board, "txtCurrentGolds", -4));
+    scene.txtTargetGolds.emplace_back(AddCaption(board.sheet, "txtTargetGolds", {"", "ui/icons/trophy"},
                                                  {{0, -84}, {300, 44}}, Font::Ink.Sized(34)));
     scene.boardGameObject = board.whole;
 }

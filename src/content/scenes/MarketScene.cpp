@@ -28,7 +28,7 @@ constexpr std::array LowerShelf{Ware{MarketBoosterTag::Lucky, "ui/boosters/lucky
                                 Ware{MarketBoosterTag::Miner, "ui/boosters/miner", 66}};
 
 MarketItem& AddTile(GameObject& shelf, const Ware& ware) {
-    GameObject& object = AddBox(shelf, fmt::format("item{}", NameOf(ware.tag)), {{ware.x, 46}, {126, 156}});
+    GameObject& object = AddBox(shelf, "marketItems", {{ware.x, 46}, {126, 156}});
     MakeButton(object);
     MarketItem& tile = object.Add<MarketItem>();
     tile.rectTransform = RectTransform::Of(object);
@@ -38,7 +38,8 @@ MarketItem& AddTile(GameObject& shelf, const Ware& ware) {
     tile.highlight = AddBox(object, "highlight", {PictureAt});
     AddRays(*tile.highlight, {.size = {220, 220}}, Palette::Gold);
     AddSparkles(*tile.highlight, {}, 80, 5);
-    PopIn(AddPicture(object, "picture", ware.sprite, {PictureAt}).Object(), 0.3f + ware.x / 1000);
+    PopIn(AddPicture(object, fmt::format("item{}", NameOf(ware.tag)), ware.sprite, {PictureAt}).Object(),
+          0.3f + ware.x / 1000);
 
     GameObject& tag = AddPicture(object, "tag", "market/stall/price-tag", {{0, -54}, {110, 44}}).Object();
     tag.SetLocalRotation(-4);

@@ -5,18 +5,22 @@
 
 namespace Game {
 
+void EffectUIDash::OnCreate() {
+    _generalEvents = &Resolve<IGeneralEvents>();
+}
+
 void EffectUIDash::OnStart() {
     _originPosition = rectTransform->Object().LocalPosition();
     _targetPosition = _originPosition + Vec2(2 * rectTransform->Size().x, 0);
 }
 
 Sequence EffectUIDash::FadeIn() {
-    Resolve<IGeneralEvents>().Dispatch(EventId::UITransitionShow);
+    _generalEvents->Dispatch(EventId::UITransitionShow);
     return Slide(_targetPosition, _originPosition, Ease::OutBack);
 }
 
 Sequence EffectUIDash::FadeOut() {
-    Resolve<IGeneralEvents>().Dispatch(EventId::UITransitionHide);
+    _generalEvents->Dispatch(EventId::UITransitionHide);
     Slide(_originPosition, _targetPosition, Ease::InBack).OnComplete([this] {
         rectTransform->Object().SetActive(false);
     });

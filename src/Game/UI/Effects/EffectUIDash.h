@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class IGeneralEvents;
+
 /// Slides a panel off the screen to the right, and back.
 class EffectUIDash : public Component {
 public:
@@ -20,6 +22,7 @@ public:
     void OnFadeOut() { FadeOut(); }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:
@@ -28,6 +31,7 @@ private:
     Vec2 _originPosition{};
     Vec2 _targetPosition{};
     Sequence _sequence;
+    IGeneralEvents* _generalEvents = nullptr;
 };
 
 } // namespace Game

@@ -6,23 +6,25 @@
 namespace Game {
 namespace {
 
-Tween PopIn(GameObject& target, const DelayedShowUpData& data) {
+Tween PopIn(GameObject& target, const DelayedShowUpData& data, IManagerSound& sound) {
     return Tweens::ScaleFrom(target, {0, 0}, target.LocalScale(), data.showDuration)
         .SetDelay(data.delayDuration)
-        .OnStart([&sound = Resolve<IManagerSound>()] { sound.PlaySfx(AudioFileName::SmallPop); });
+        .OnStart([&sound] { sound.PlaySfx(AudioFileName::SmallPop); });
 }
 
 } // namespace
 
 void DelayedShowUp::OnStart() {
-    PopIn(Object(), data).SetEase(Ease::OutBack);
+    _managerSound = &Resolve<IManagerSound>();
+    PopIn(Object(), data, *_managerSound).SetEase(Ease::OutBack);
 }
 
 void DelayedShowUpGroup::OnStart() {
-    const Sequence sequence(*this);
+    _managerSound = &Resolve<IManagerSound>();
+    _sequence = Sequence(*this);
     for (const DelayedShowUpGroupData& entry : data)
-        sequence.Join(PopIn(*entry.target, entry));
-    sequence.SetDelay(delayDuration).SetEase(Ease::OutBack);
+        _sequence.Join(PopIn(*entry.target, entry, *_managerSound));
+    _sequence.SetDelay(delayDuration).SetEase(Ease::OutBack);
 }
 
 void UiShowUpEffect::OnCreate() {

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class IManagerSound;
+
 /// In seconds.
 struct DelayedShowUpData {
     float delayDuration = 0.25f;
@@ -20,6 +22,9 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    IManagerSound* _managerSound = nullptr;
 };
 
 struct DelayedShowUpGroupData : DelayedShowUpData {
@@ -34,6 +39,10 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    IManagerSound* _managerSound = nullptr;
+    Sequence _sequence;
 };
 
 /// A card that is invisible, and acts on no tap, until it has been faded in.

@@ -28,7 +28,8 @@ void TypingBase::FitBox() const {
 void TextTyping::SetText(std::string text) {
     _coroutine.Stop();
     txt->SetText("");
-    _coroutine = StartRoutine(Type(std::move(text)));
+    _fullText = std::move(text);
+    _coroutine = StartRoutine(Type());
 }
 
 void TextTyping::ApplyText(std::string_view text) {
@@ -37,11 +38,11 @@ void TextTyping::ApplyText(std::string_view text) {
     wordEvent.Emit();
 }
 
-Routine TextTyping::Type(std::string fullText) {
-    for (std::string_view rest = fullText; !rest.empty();) {
+Routine TextTyping::Type() {
+    for (std::string_view rest = _fullText; !rest.empty();) {
         for (int taken = 0; taken < std::max(characterPerFrame, 1) && !rest.empty(); ++taken)
             TakeCodePoint(rest);
-        ApplyText(std::string_view(fullText).substr(0, fullText.size() - rest.size()));
+        ApplyText(std::string_view(_fullText).substr(0, _fullText.size() - rest.size()));
         co_await (typingSpeed <= 0.001f ? NextFrame() : Delay(typingSpeed));
     }
 }
@@ -49,22 +50,24 @@ Routine TextTyping::Type(std::string fullText) {
 void TextTypingV2::SetText(std::string_view text) {
     _coroutine.Stop();
     _characters.clear();
-    for (const std::string_view bytes : SplitCodePoints(text))
-        _characters.push_back(
-            {std::string(bytes), characterDuration * static_cast<float>(_characters.size())});
-
-    const std::size_t wordCount = _characters.size() / 4;
-    _maxTimeForEachWord = wordCount == 0 ? std::numeric_limits<float>::infinity()
-                                         : _characters.back().delay / static_cast<float>(wordCount);
+    _charactersDelay.clear();
+    for (const std::string_view bytes : SplitCodePoints(text)) {
+        _charactersDelay.push_back(characterDuration * static_cast<float>(_characters.size()));
+        _characters.emplace_back(bytes);
+    }
+    _charactersAlpha.assign(_characters.size(), 0);
+    _wordCount = _characters.size() / 4;
+    _maxTimeForEachWord = _wordCount == 0 ? std::numeric_limits<float>::infinity()
+                                          : _charactersDelay.back() / static_cast<float>(_wordCount);
     ApplyCharacters();
     _coroutine = StartRoutine(FadeIn());
 }
 
 void TextTypingV2::ApplyCharacters() const {
     std::string tagged;
-    for (const Letter& letter : _characters)
+    for (std::size_t i = 0; i < _characters.size(); ++i)
         fmt::format_to(std::back_inserter(tagged), "<color={}>{}</color>",
-                       ColorToHex(_originTextColor.WithAlpha(letter.alpha)), letter.bytes);
+                       ColorToHex(_originTextColor.WithAlpha(_charactersAlpha[i])), _characters[i]);
     txt->SetText(tagged);
 }
 
@@ -78,18 +81,18 @@ Routine TextTypingV2::FadeIn() {
     co_await NextFrame();
     ResizeTextBox();
     for (bool done = _characters.empty(); !done;) {
-        done = std::ranges::all_of(_characters, [](const Letter& letter) { return letter.alpha >= 1; });
+        done = std::ranges::all_of(_charactersAlpha, [](float alpha) { return alpha >= 1; });
         Advance(Time::Delta());
         co_await NextFrame();
     }
 }
 
 void TextTypingV2::Advance(float seconds) {
-    for (Letter& letter : _characters) {
-        if (letter.delay > 0)
-            letter.delay -= seconds;
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        if (_charactersDelay[i] > 0)
+            _charactersDelay[i] -= seconds;
         else
-            letter.alpha = std::min(letter.alpha + seconds * typingSpeed, 1.f);
+            _charactersAlpha[i] = std::min(_charactersAlpha[i] + seconds * typingSpeed, 1.f);
     }
     ApplyCharacters();
 

@@ -49,7 +49,9 @@ public:
     void TestResize() const { FitBox(); }
 
 private:
-    Routine Type(std::string fullText);
+    Routine Type();
+
+    std::string _fullText;
 };
 
 /// Fades the characters of a text in, one after the other. No word jumps to the next line on the way.
@@ -71,17 +73,15 @@ protected:
     void OnCreate() override { _originTextColor = txt->color; }
 
 private:
-    struct Letter {
-        std::string bytes;
-        float delay = 0;
-        float alpha = 0;
-    };
-
     Routine FadeIn();
     void Advance(float seconds);
 
     Color _originTextColor;
-    std::vector<Letter> _characters;
+    /// The bytes of each character, its opacity, and the seconds that it still waits.
+    std::vector<std::string> _characters;
+    std::vector<float> _charactersAlpha;
+    std::vector<float> _charactersDelay;
+    std::size_t _wordCount = 0;
     float _maxTimeForEachWord = 0;
     float _wordTime = 0;
 };

@@ -1,6 +1,7 @@
 #include "Game/UI/Popups/PopupBuyMiner.h"
 
 #include "Game/Configs/MinerNames.h"
+#include "Game/UI/MinerFigure.h"
 #include "Game/UI/Popups/Popup.h"
 #include "Game/UI/Popups/PopupConfirm.h"
 #include "Game/UI/Popups/PopupShop.h"
@@ -30,9 +31,7 @@ void PopupBuyMiner::InitMiner() {
     _minerPackageDetail = package;
     _priceDetail = price;
 
-    std::string skinName;
-    const SkeletonData& data = _managerSpine->GetDataAsset(miner, skinName);
-    minerSpine->skeleton.SetData(data, skinName);
+    DressAs(minerSpine->skeleton, miner, *_managerSpine);
     txtName->SetText(MinerName(miner));
 }
 
@@ -58,7 +57,7 @@ void PopupBuyMiner::OnBtnBuyPressed() {
     // He may have been paid for already, in a shop that was opened from here.
     if (!_inventory->IsMinerOwned(package.minerTag) && !_purchaseManager->BuyPackage(package, _priceDetail)) {
         _managerSound->PlaySfx(AudioFileName::Score2);
-        return PopupShop::OfferMore(package.paymentMethod);
+        return PopupShop::OfferMore(package.paymentMethod, *_managerLanguages);
     }
 
     PopupConfirm& claim = Popup::Create<PopupConfirm>();

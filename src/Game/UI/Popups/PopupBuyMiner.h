@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Manager/IGeneralEvents.h"
+#include "Game/Manager/IManagerLanguages.h"
 #include "Game/Manager/IManagerSound.h"
 #include "Game/Manager/IManagerSpine.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
@@ -37,6 +38,7 @@ protected:
 private:
     Inject<IDatabaseManager> _database;
     Inject<IManagerSpine> _managerSpine;
+    Inject<IManagerLanguages> _managerLanguages;
     Inject<IGeneralEvents> _mgEvent;
     Inject<IManagerSound> _managerSound;
     Inject<IPurchaseManager> _purchaseManager;

@@ -1,5 +1,7 @@
 #include "Game/UI/Popups/PopupConfirm.h"
 
+#include "Game/UI/MinerFigure.h"
+
 namespace Game {
 namespace {
 
@@ -49,9 +51,7 @@ void PopupConfirm::ShowTextConfirm(std::string_view text, Action action) {
 }
 
 void PopupConfirm::ShowClaimMiner(MinerTag minerTag) {
-    std::string skinName;
-    const SkeletonData& data = _managerSpine->GetDataAsset(minerTag, skinName);
-    skeletonGraphic->skeleton.SetData(data, skinName);
+    DressAs(skeletonGraphic->skeleton, minerTag, *_managerSpine);
     claimMiner->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Helper/Countdown.h"
+#include "Game/UI/MinerFigure.h"
 #include "Game/UI/Popups/Popup.h"
 #include "Game/UI/Popups/PopupConfirm.h"
 #include "Game/UI/Popups/PopupShop.h"
@@ -62,7 +63,7 @@ void PopupLuckyWheel::OnBtnSpin() {
 
 void PopupLuckyWheel::OnBtnSpinByRubyPressed() {
     if (!_lockUI && !Spin(PaymentMethod::Ruby, Rewards::LuckySpinRubyCost))
-        PopupShop::OfferMore(PaymentMethod::Ruby);
+        PopupShop::OfferMore(PaymentMethod::Ruby, *_managerLanguages);
 }
 
 void PopupLuckyWheel::OnBtnSpinByAdPressed() {
@@ -96,11 +97,8 @@ bool PopupLuckyWheel::Spin(PaymentMethod paymentMethod, int amount) {
 }
 
 void PopupLuckyWheel::SetupMinerSpine(LuckySpinRewardMiner reward) {
-    if (reward.RewardMiner == MinerTag::Classic)
-        return;
-    std::string skinName;
-    const SkeletonData& data = _managerSpine->GetDataAsset(reward.RewardMiner, skinName);
-    minerSkeletonGraphic->skeleton.SetData(data, skinName);
+    if (reward.RewardMiner != MinerTag::Classic)
+        DressAs(minerSkeletonGraphic->skeleton, reward.RewardMiner, *_managerSpine);
 }
 
 Image& PopupLuckyWheel::FindRewardObject(const LuckySpinReward& reward) const {

@@ -5,9 +5,8 @@
 
 namespace Game {
 
-void PopupQuickNotify::ShowUnlockLevel(MulTextCode warning, int level) {
-    Popup::Create<PopupQuickNotify>().ShowWithText(
-        fmt::format("{} {}.", Resolve<IManagerLanguages>().GetText(warning), level));
+void PopupQuickNotify::ShowUnlockLevel(MulTextCode warning, int level, IManagerLanguages& languages) {
+    Popup::Create<PopupQuickNotify>().ShowWithText(fmt::format("{} {}.", languages.GetText(warning), level));
 }
 
 void PopupQuickNotify::OnCreate() {

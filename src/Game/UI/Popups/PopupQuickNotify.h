@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class IManagerLanguages;
+
 /// A toast. It hides by itself when its animation ends.
 class PopupQuickNotify : public PopupBase {
 public:
@@ -15,7 +17,7 @@ public:
     Ref<ClipPlayer> anim;
 
     /// Opens one that says from which level on something can be used.
-    static void ShowUnlockLevel(MulTextCode warning, int level);
+    static void ShowUnlockLevel(MulTextCode warning, int level, IManagerLanguages& languages);
 
     void ShowWithText(std::string_view text);
 

@@ -14,14 +14,13 @@ void PopupShop::Open(ShopTabType tabType) {
     (Popup::IsExist<PopupShop>() ? Popup::Get<PopupShop>() : Popup::Create<PopupShop>()).ShowShop(tabType);
 }
 
-void PopupShop::OfferMore(PaymentMethod missing) {
+void PopupShop::OfferMore(PaymentMethod missing, IManagerLanguages& languages) {
     const bool ruby = missing == PaymentMethod::Ruby;
     if (!ruby && missing != PaymentMethod::Gold)
         return;
     const MulTextCode text = ruby ? MulTextCode::not_enough_ruby : MulTextCode::not_enough_goldbar;
-    Popup::Create<PopupConfirm>().ShowTextConfirm(Resolve<IManagerLanguages>().GetText(text), [ruby] {
-        Open(ruby ? ShopTabType::Ruby : ShopTabType::Gold);
-    });
+    Popup::Create<PopupConfirm>().ShowTextConfirm(
+        languages.GetText(text), [ruby] { Open(ruby ? ShopTabType::Ruby : ShopTabType::Gold); });
 }
 
 void PopupShop::OnCreate() {
@@ -75,7 +74,8 @@ void PopupShop::ShowShopRuby() {
 void PopupShop::ShowShopMiner() {
     if (AreMinersUnlocked())
         return OpenTab(*btnMiner, MulTextCode::miner_char_tips, [this] { AddMiners(); });
-    PopupQuickNotify::ShowUnlockLevel(MulTextCode::warning_miners, Features::MinLvToUnlockMiner);
+    PopupQuickNotify::ShowUnlockLevel(MulTextCode::warning_miners, Features::MinLvToUnlockMiner,
+                                      *_managerLanguages);
 }
 
 void PopupShop::ShowShopFree() {

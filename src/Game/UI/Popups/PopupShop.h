@@ -50,7 +50,7 @@ public:
     /// Switches the open shop to that tab, or opens one there.
     static void Open(ShopTabType tabType);
     /// Says that the gold bars or the rubies do not suffice; OK leads to their tab. Nothing for other means.
-    static void OfferMore(PaymentMethod missing);
+    static void OfferMore(PaymentMethod missing, IManagerLanguages& languages);
 
     void ShowShop(ShopTabType tabType);
     void AutoShowTab();

@@ -35,11 +35,17 @@ void PopupVipCard::UpdateUI() {
 
 void PopupVipCard::OnBtnClaimPressed() {
     // The service would grant the gift whether or not it is due.
-    if (!_dailyReward->Claimable(DailyReward::GoldMember))
+    if (_lockUI || !_dailyReward->Claimable(DailyReward::GoldMember))
         return;
     _dailyReward->Claim(DailyReward::GoldMember);
     _managerSound->PlaySfx(AudioFileName::Score2);
-    Popup::Create<PopupConfirm>().ShowClaimGoldMember();
+    PopupConfirm& claim = Popup::Create<PopupConfirm>();
+    claim.OnHide([card = Ref(*this)] {
+        if (card)
+            card->_lockUI = false;
+    });
+    claim.ShowClaimGoldMember();
+    _lockUI = true;
 }
 
 } // namespace Game

@@ -28,6 +28,8 @@ private:
     Inject<IManagerLanguages> _managerLanguages;
     Inject<IGeneralEvents> _managerEvents;
     Inject<IManagerSound> _managerSound;
+    /// While the dialog of a claim is open.
+    bool _lockUI = false;
 };
 
 } // namespace Game

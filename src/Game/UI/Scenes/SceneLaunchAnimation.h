@@ -22,8 +22,11 @@ public:
     Task<> DoAnimLoading(int percent);
 
 private:
-    /// Taken at the first move.
-    std::optional<Vec2> _rootFillAreaSize;
+    /// Taken at the first move, as is the width of one percent.
+    Vec2 _rootFillAreaSize{};
+    float _unit = 0;
+    float _currentSize = 0;
+    bool _isInit = false;
     int _currentPercent = 0;
 };
 

@@ -99,7 +99,7 @@ bool SceneMenu::HasReached(int level) const {
 
 void SceneMenu::Refuse(MulTextCode warning, int level) {
     if (!_lockUI)
-        PopupQuickNotify::ShowUnlockLevel(warning, level);
+        PopupQuickNotify::ShowUnlockLevel(warning, level, *_managerLanguages);
 }
 
 bool SceneMenu::TryLock() {

@@ -6,6 +6,7 @@
 #include "Game/Manager/Ads/IManagerAd.h"
 #include "Game/Manager/IGamePlayMarket.h"
 #include "Game/Manager/IGeneralEvents.h"
+#include "Game/Manager/IManagerLanguages.h"
 #include "Game/Manager/IManagerSound.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "Game/Manager/Times/IManagerDailyReward.h"
@@ -81,6 +82,7 @@ private:
     Inject<IDatabaseManager> _database;
     Inject<IManagerDailyReward> _dailyReward;
     Inject<IPurchaseManager> _purchaseManager;
+    Inject<IManagerLanguages> _managerLanguages;
     Inject<IManagerAd> _managerAd;
     Inject<IGeneralEvents> _managerEvents;
     Inject<IManagerSound> _managerSound;

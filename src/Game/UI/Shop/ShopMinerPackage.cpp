@@ -1,7 +1,6 @@
 #include "Game/UI/Shop/ShopMinerPackage.h"
 
 #include "Game/Configs/MinerNames.h"
-#include "Game/Manager/Ads/IManagerAd.h"
 #include "Game/UI/Popups/PopupShop.h"
 
 namespace Game {
@@ -64,7 +63,7 @@ void ShopMinerPackage::OnBtnBuyPressed() {
     if (_purchaseManager->BuyPackage(*_minerPackageDetail, _priceDetail))
         _managerSound->PlaySfx(AudioFileName::Score2);
     else
-        PopupShop::OfferMore(_minerPackageDetail->paymentMethod);
+        PopupShop::OfferMore(_minerPackageDetail->paymentMethod, *_managerLanguages);
 }
 
 void ShopMinerPackage::OnBtnBuyByAdPressed() {
@@ -77,7 +76,7 @@ Task<> ShopMinerPackage::BorrowForVideo(Ref<ShopMinerPackage> card, MinerTag tag
         if (card)
             card->_lockUI = false;
     });
-    if (!co_await Resolve<IManagerAd>().ShowVideoReward())
+    if (!co_await card->_managerAd->ShowVideoReward())
         co_return;
     Resolve<IPurchaseManager>().TrialMinerSkin(tag);
     Resolve<IManagerSound>().PlaySfx(AudioFileName::Score2);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Game/GamePlay/MinerRenderer.h"
+#include "Game/Manager/Ads/IManagerAd.h"
 #include "Game/Manager/IGeneralEvents.h"
+#include "Game/Manager/IManagerLanguages.h"
 #include "Game/Manager/IManagerSound.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "Game/Manager/Wallet/IPurchaseManager.h"
@@ -40,7 +42,8 @@ public:
     Ref<UiShowUpEffect> uiEffect;
 
     /// The package must be the purchase service's own, which outlives the card.
-    void SetData(const PurchasableMinerPackage& minerDetail, PriceDetail priceDetail, const Prefab& minerAsset);
+    void SetData(const PurchasableMinerPackage& minerDetail, PriceDetail priceDetail,
+                 const Prefab& minerAsset);
 
     void OnBtnBuyPressed();
     void OnBtnBuyByAdPressed();
@@ -60,6 +63,8 @@ private:
     void Perform(CharSpineAnimName animation);
 
     Inject<IDatabaseManager> _database;
+    Inject<IManagerAd> _managerAd;
+    Inject<IManagerLanguages> _managerLanguages;
     Inject<IPurchaseManager> _purchaseManager;
     Inject<IGeneralEvents> _managerEvents;
     Inject<IManagerSound> _managerSound;

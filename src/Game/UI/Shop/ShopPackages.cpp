@@ -1,7 +1,7 @@
 #include "Game/UI/Shop/ShopPackages.h"
 
 #include "Game/Configs/Settings.h"
-#include "Game/Manager/Ads/IManagerAd.h"
+#include "Game/UI/Debounced.h"
 #include "Game/UI/Popups/Popup.h"
 #include "Game/UI/Popups/PopupConfirm.h"
 #include "Game/UI/Popups/PopupShop.h"
@@ -11,25 +11,28 @@
 namespace Game {
 namespace {
 
-/// A browser takes a moment to come up, and a double tap must not open the page twice.
-constexpr double SecondsBetweenOpenings = 1;
-
-bool Exchange(const PurchasableItemPackage& package) {
-    if (!Resolve<IPurchaseManager>().BuyPackage(package))
+bool Exchange(const PurchasableItemPackage& package, IPurchaseManager& purchases, IManagerSound& sound) {
+    if (!purchases.BuyPackage(package))
         return false;
-    Resolve<IManagerSound>().PlaySfx(AudioFileName::Score2);
+    sound.PlaySfx(AudioFileName::Score2);
     const auto [category, amount] = package.packageData.front();
     Popup::Create<PopupConfirm>().ShowPurchaseResult(category, amount);
     return true;
 }
 
 /// Not the card's routine: a video that was watched pays even if the card is gone by then.
-Task<> ExchangeForVideo(const PurchasableItemPackage* package) {
-    if (co_await Resolve<IManagerAd>().ShowVideoReward())
-        Exchange(*package);
+Task<> ExchangeForVideo(const PurchasableItemPackage& package, IManagerAd& ads, IPurchaseManager& purchases,
+                        IManagerSound& sound) {
+    if (co_await ads.ShowVideoReward())
+        Exchange(package, purchases, sound);
 }
 
 } // namespace
+
+void ShopGoldPackage::OnCreate() {
+    ResolveInjection(*this);
+    btnBuy->onClick.Connect(*this, &ShopGoldPackage::OnBtnBuyPressed);
+}
 
 void ShopGoldPackage::SetData(const PurchasableItemPackage& package) {
     _package = &package;
@@ -40,25 +43,25 @@ void ShopGoldPackage::SetData(const PurchasableItemPackage& package) {
 
 void ShopGoldPackage::OnBtnBuyPressed() {
     if (_package->paymentMethod == PaymentMethod::RewardedAd || _package->price == 0)
-        ExchangeForVideo(_package).Forget();
-    else if (!Exchange(*_package))
-        PopupShop::OfferMore(_package->paymentMethod);
+        ExchangeForVideo(*_package, *_managerAd, *_purchaseManager, *_managerSound).Forget();
+    else if (!Exchange(*_package, *_purchaseManager, *_managerSound))
+        PopupShop::OfferMore(_package->paymentMethod, *_managerLanguages);
 }
 
 void ShopFreePackage::OnCreate() {
-    Object().Get<Button>()->onClick.Connect(*this, &ShopFreePackage::OnBtnBuyPressed);
+    _btn = Object().Get<Button>();
+    _btn->onClick.Connect(*this, Debounced([this] { OnBtnBuyPressed(); }));
 }
 
 void ShopFreePackage::SetData(const AppIconData& data) {
-    icon->sprite = data.icon;
-    txtTitle->SetText(data.title);
-    _url = Settings::Current().storeDetailsUrl + data.androidPackageName;
+    _data = data;
+    icon->sprite = _data.icon;
+    txtTitle->SetText(_data.title);
+    _bundleId = _data.androidPackageName;
+    _url = Settings::Current().storeDetailsUrl + _bundleId;
 }
 
 void ShopFreePackage::OnBtnBuyPressed() {
-    if (Time::Now() < _nextOpening)
-        return;
-    _nextOpening = Time::Now() + SecondsBetweenOpenings;
     Log::Info("Bought package: ");
     OpenUrl(_url);
 }

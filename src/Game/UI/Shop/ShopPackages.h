@@ -1,10 +1,14 @@
 #pragma once
 
-#include "Game/Manager/Wallet/PurchasableDatabase.h"
+#include "Game/Manager/Ads/IManagerAd.h"
+#include "Game/Manager/IManagerLanguages.h"
+#include "Game/Manager/IManagerSound.h"
+#include "Game/Manager/Wallet/IPurchaseManager.h"
 #include "Game/UI/Effects/ShowUp.h"
 #include "Game/UI/Shop/AssetsAppIcons.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "framework/ServiceLocator.h"
 
 namespace Game {
 
@@ -22,9 +26,13 @@ public:
     void OnBtnBuyPressed();
 
 protected:
-    void OnCreate() override { btnBuy->onClick.Connect(*this, &ShopGoldPackage::OnBtnBuyPressed); }
+    void OnCreate() override;
 
 private:
+    Inject<IManagerLanguages> _managerLanguages;
+    Inject<IManagerAd> _managerAd;
+    Inject<IManagerSound> _managerSound;
+    Inject<IPurchaseManager> _purchaseManager;
     const PurchasableItemPackage* _package = nullptr;
 };
 
@@ -42,8 +50,10 @@ protected:
     void OnCreate() override;
 
 private:
+    std::string _bundleId;
     std::string _url;
-    double _nextOpening = 0;
+    Ref<Button> _btn;
+    AppIconData _data;
 };
 
 } // namespace Game
