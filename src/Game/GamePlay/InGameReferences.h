@@ -26,7 +26,9 @@ public:
 class DefaultInGameReferences final : public IInGameReferences, public Tracked {
 public:
     Ref<Game::CameraShaking> CameraShaking() const override { return _cameraShaking; }
-    void SetCameraShaking(Ref<Game::CameraShaking> cameraShaking) override { _cameraShaking = std::move(cameraShaking); }
+    void SetCameraShaking(Ref<Game::CameraShaking> cameraShaking) override {
+        _cameraShaking = std::move(cameraShaking);
+    }
     Ref<Game::Hook> Hook() const override { return _hook; }
     void SetHook(Ref<Game::Hook> hook) override { _hook = std::move(hook); }
     Game::CharacterState CharacterState() const override { return _characterState; }

@@ -1,21 +1,21 @@
 #include "content/popups/Popups.h"
 
 #include "Game/Manager/DefaultPopupManager.h"
+#include "content/Cheats.h"
 #include "content/kit/Frames.h"
 #include "content/popups/GiftPopups.h"
 #include "content/popups/LevelPopups.h"
 #include "content/popups/SettingsPopups.h"
 #include "content/popups/SharedPopups.h"
 #include "content/popups/ShopPopups.h"
-#include "content/Cheats.h"
 
 namespace content {
 
 std::vector<Prefab> PopupTemplates() {
     return {
-        LuckyWheelPopup(), HourlyGiftPopup(), VipCardPopup(),     OfferPopup(),    SettingsPopup(),
-        LanguagePopup(),   AboutPopup(),      InstructionPopup(), ConfirmPopup(),  QuickNotifyPopup(), CheatPopup(),
-        PausePopup(),      ContinuePopup(),   ShopPopup(),        BuyMinerPopup(),
+        LuckyWheelPopup(), HourlyGiftPopup(), VipCardPopup(),     OfferPopup(),   SettingsPopup(),
+        LanguagePopup(),   AboutPopup(),      InstructionPopup(), ConfirmPopup(), QuickNotifyPopup(),
+        CheatPopup(),      PausePopup(),      ContinuePopup(),    ShopPopup(),    BuyMinerPopup(),
     };
 }
 

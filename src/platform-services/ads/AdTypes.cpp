@@ -8,12 +8,14 @@
 namespace Kestrune {
 
 std::span<const std::string_view> EnumNames(AdFormat) {
-    static constexpr std::string_view Names[] = {"Banner", "Rect", "AppOpen", "Interstitial", "RewardedInterstitial", "Rewarded"};
+    static constexpr std::string_view Names[] = {
+        "Banner", "Rect", "AppOpen", "Interstitial", "RewardedInterstitial", "Rewarded"};
     return Names;
 }
 
 std::span<const std::string_view> EnumNames(AdResult) {
-    static constexpr std::string_view Names[] = {"NotConfigured", "NotInitialized", "NotLoaded", "Canceled", "Completed", "Capped", "Failed"};
+    static constexpr std::string_view Names[] = {"NotConfigured", "NotInitialized", "NotLoaded", "Canceled",
+                                                 "Completed",     "Capped",         "Failed"};
     return Names;
 }
 
@@ -22,7 +24,8 @@ bool AdRevenue::IsPlausible() const {
 }
 
 std::string AdRevenue::FormatTitle() const {
-    static constexpr std::array Titles{"Banner", "Rect", "App Open", "Interstitial", "Rewarded Interstitial", "Rewarded"};
+    static constexpr std::array Titles{"Banner",  "Rect", "App Open", "Interstitial", "Rewarded Interstitial",
+                                       "Rewarded"};
     return engine::IsDefined(format) ? Titles[static_cast<std::size_t>(format)] : "Others";
 }
 

@@ -100,7 +100,8 @@ TEST_F(RewardsTest, TheWheelPaysByItsOddsAndNeverGivesASkinTwice) {
 
     for (const LuckySpinReward& prize : LuckySpinTable())
         if (const auto* tokens = prize.AsToken())
-            EXPECT_NEAR((100.0 * counts[{tokens->RewardToken, tokens->RewardAmount}] / Spins), prize.Percent, 0.5);
+            EXPECT_NEAR((100.0 * counts[{tokens->RewardToken, tokens->RewardAmount}] / Spins), prize.Percent,
+                        0.5);
     EXPECT_EQ(Profile().gold, gold);
     EXPECT_EQ(skins, 23) << "all but the classic miner and the borrowed one";
     EXPECT_EQ(Profile().skin.size(), 23u);

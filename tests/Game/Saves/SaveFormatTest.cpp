@@ -38,7 +38,8 @@ std::string TrackingStream(std::int32_t size, const std::string& items) {
     const std::string emptyList = Int32(4) + Int32(0) + Int32(0) + "\x11" + Int32(4) + Int32(0) + "\x0b";
     const std::string fresh = ToBinary(TrackingData());
     EXPECT_TRUE(fresh.ends_with(emptyList));
-    return fresh.substr(0, fresh.size() - emptyList.size()) + Int32(4) + Int32(size) + Int32(0) + "\x11" + Int32(4) + items + "\x0b";
+    return fresh.substr(0, fresh.size() - emptyList.size()) + Int32(4) + Int32(size) + Int32(0) + "\x11" +
+           Int32(4) + items + "\x0b";
 }
 
 TEST(SaveFormat, ReadsAVeteransFiles) {
@@ -54,8 +55,9 @@ TEST(SaveFormat, ReadsAVeteransFiles) {
         "itemsBoughtInMarket": [3, 6], "levelGoldValue": 0})"));
     EXPECT_THAT(Decode<TrackingData>(Foreign("veteran", "kDBM-tk")).trackedEvents,
                 ElementsAre("conversion_visit_shop", "conversion_play_1_times", "conversion_buy_gold"));
-    EXPECT_THAT(Decode<CountdownData>(Foreign("veteran", "kDTM")).Data,
-                ElementsAre(testing::Pair("GoldMember", 1700187666), testing::Pair("OfferPack1", 1700360466)));
+    EXPECT_THAT(
+        Decode<CountdownData>(Foreign("veteran", "kDTM")).Data,
+        ElementsAre(testing::Pair("GoldMember", 1700187666), testing::Pair("OfferPack1", 1700360466)));
     EXPECT_EQ(Decode<SoundData>(Foreign("veteran", "kAAM")), (SoundData{.av = 1, .mv = 0}));
 }
 
@@ -115,9 +117,12 @@ TEST(SaveFormat, HostileLengthsAndDepthsCostNothing) {
     for (const auto& [what, records] : streams)
         EXPECT_THROW(nrbf::Document(Stream(records)), FormatError) << what;
 
-    EXPECT_THAT(Decode<TrackingData>(TrackingStream(Huge, Int32(Huge) + "\x0e" + Int32(Huge))).trackedEvents, IsEmpty());
-    EXPECT_THROW(Decode<TrackingData>(TrackingStream(2, Int32(1) + "\x0a")), FormatError) << "size over capacity";
-    EXPECT_THROW(Decode<TrackingData>(TrackingStream(1, Int32(1) + "\x09" + Int32(4))), FormatError) << "a cycle";
+    EXPECT_THAT(Decode<TrackingData>(TrackingStream(Huge, Int32(Huge) + "\x0e" + Int32(Huge))).trackedEvents,
+                IsEmpty());
+    EXPECT_THROW(Decode<TrackingData>(TrackingStream(2, Int32(1) + "\x0a")), FormatError)
+        << "size over capacity";
+    EXPECT_THROW(Decode<TrackingData>(TrackingStream(1, Int32(1) + "\x09" + Int32(4))), FormatError)
+        << "a cycle";
 
     std::string copies = Int32(100'000) + "\x06" + Int32(5) + "\x80\x80\x40" + std::string(1 << 20, 'x');
     for (int i = 1; i < 100'000; ++i)
@@ -155,7 +160,8 @@ TEST(SaveFormat, RefusesValuesThatCouldNotBePlayedWith) {
 TEST(LevelPlayData, DifficultyRisesAtEveryFifthLevelAndHoldsInBetween) {
     LevelPlayData run;
     run.Clear();
-    for (const auto [level, difficulty] : {std::pair{10, -1}, {14, -1}, {15, 3}, {19, 3}, {55, 11}, {57, 11}, {90, 11}}) {
+    for (const auto [level, difficulty] :
+         {std::pair{10, -1}, {14, -1}, {15, 3}, {19, 3}, {55, 11}, {57, 11}, {90, 11}}) {
         run.levelIndex = level;
         EXPECT_EQ(run.LevelDifficult(), difficulty) << level;
     }

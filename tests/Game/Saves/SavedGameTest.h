@@ -16,10 +16,12 @@ class SavedGameTest : public support::EngineTest {
 protected:
     struct Reminders final : INotificationManager {
         Task<bool> Initialize() override { co_return true; }
-        void AddNotifyFromNow(std::string_view, int id, std::string_view, std::string_view, int delay, int) override {
+        void AddNotifyFromNow(std::string_view, int id, std::string_view, std::string_view, int delay,
+                              int) override {
             due[id] = Time::Wall() + std::chrono::seconds(delay);
         }
-        void AddNotifyExactly(std::string_view, int, std::string_view, std::string_view, int, int, int) override {}
+        void AddNotifyExactly(std::string_view, int, std::string_view, std::string_view, int, int,
+                              int) override {}
         void CancleNotify(int id) override { due.erase(id); }
         void DisposeRegister(Action) override {}
 

@@ -31,7 +31,8 @@ class WalletTest : public SavedGameTest {
 protected:
     IInventory& inventory = Running().inventory;
     PurchaseReports reports;
-    DefaultPurchaseManager shop{inventory, Running().database, Running().countdowns, reports, PurchasableDatabase::Shipped()};
+    DefaultPurchaseManager shop{inventory, Running().database, Running().countdowns, reports,
+                                PurchasableDatabase::Shipped()};
 };
 
 TEST_F(WalletTest, ABalanceIsPaidInFullOrNotAtAllAndSaturates) {
@@ -40,7 +41,8 @@ TEST_F(WalletTest, ABalanceIsPaidInFullOrNotAtAllAndSaturates) {
         bool accepted;
         int after;
     } cases[] = {
-        {9, 10, false, 9}, {10, 10, true, 0}, {3, 0, true, 3}, {INT_MAX - 1, -5, true, INT_MAX}, {1, INT_MIN, true, INT_MAX},
+        {9, 10, false, 9},           {10, 10, true, 0}, {3, 0, true, 3}, {INT_MAX - 1, -5, true, INT_MAX},
+        {1, INT_MIN, true, INT_MAX},
     };
     for (const auto& [before, subtracted, accepted, after] : cases) {
         SCOPED_TRACE(fmt::format("{} - {}", before, subtracted));
@@ -88,7 +90,8 @@ TEST_F(WalletTest, ABorrowedMinerIsBoughtAtHalfItsListPrice) {
 
     ++Profile().gold;
     EXPECT_TRUE(shop.BuyPackage(*package, price));
-    EXPECT_EQ(Profile(), (PersistentGameData{.selectingMiner = MinerTag::Pirate, .skin = {MinerTag::Pirate}}));
+    EXPECT_EQ(Profile(),
+              (PersistentGameData{.selectingMiner = MinerTag::Pirate, .skin = {MinerTag::Pirate}}));
     EXPECT_THAT(reports.bought, ElementsAre("Pirate"));
     EXPECT_EQ(shop.GetMinerPackageDetail(MinerTag(99)).package, nullptr);
 }
@@ -96,7 +99,8 @@ TEST_F(WalletTest, ABorrowedMinerIsBoughtAtHalfItsListPrice) {
 TEST_F(WalletTest, APackageGivesEveryGrantIfItCanBePaidFromTheWallet) {
     PurchasableItemPackage package;
     package.packageData = {{PurchasableCategory::Gold, 7}, {PurchasableCategory::Dynamite, 2}};
-    for (const PaymentMethod method : {PaymentMethod::Reserved, PaymentMethod::RewardedAd, PaymentMethod::Ruby}) {
+    for (const PaymentMethod method :
+         {PaymentMethod::Reserved, PaymentMethod::RewardedAd, PaymentMethod::Ruby}) {
         package.paymentMethod = method;
         EXPECT_EQ(shop.BuyPackage(package), method == PaymentMethod::Ruby);
     }
@@ -114,8 +118,9 @@ TEST_F(WalletTest, TheFirstGiftStartsTheOffer) {
 using CatalogueTest = WalletTest;
 
 TEST_F(CatalogueTest, EachTabHasOnePackForAVideoAndBetterRatesForLargerPacks) {
-    for (const auto [category, payment, count] : {std::tuple{PurchasableCategory::Gold, PaymentMethod::Ruby, 6u},
-                                                  {PurchasableCategory::Ruby, PaymentMethod::Gold, 5u}}) {
+    for (const auto [category, payment, count] :
+         {std::tuple{PurchasableCategory::Gold, PaymentMethod::Ruby, 6u},
+          {PurchasableCategory::Ruby, PaymentMethod::Gold, 5u}}) {
         const auto packs = shop.GetPackageDetails(category);
         ASSERT_EQ(packs.size(), count);
         double lastRate = 0;
@@ -125,7 +130,7 @@ TEST_F(CatalogueTest, EachTabHasOnePackForAVideoAndBetterRatesForLargerPacks) {
             if (pack->price > 0) {
                 const double rate = 1.0 * pack->packageData.at(0).sellingAmount / pack->price;
                 EXPECT_GT(rate, lastRate);
- lastRate = rate;
+                lastRate = rate;
             }
         }
     }
@@ -136,7 +141,8 @@ TEST_F(CatalogueTest, EachTabHasOnePackForAVideoAndBetterRatesForLargerPacks) {
 TEST_F(CatalogueTest, NoRoundTripMakesAProfit) {
     for (const auto* gold : shop.GetPackageDetails(PurchasableCategory::Gold).subspan(1))
         for (const auto* rubies : shop.GetPackageDetails(PurchasableCategory::Ruby).subspan(1))
-            EXPECT_LT(gold->packageData.at(0).sellingAmount * rubies->packageData.at(0).sellingAmount, gold->price * rubies->price);
+            EXPECT_LT(gold->packageData.at(0).sellingAmount * rubies->packageData.at(0).sellingAmount,
+                      gold->price * rubies->price);
 }
 
 TEST_F(CatalogueTest, PlayPaysForAFirstMinerByLevelSixAndTheDearestTakeTwoWeeksOfGifts) {
@@ -151,7 +157,8 @@ TEST_F(CatalogueTest, PlayPaysForAFirstMinerByLevelSixAndTheDearestTakeTwoWeeksO
     int earnedByBareWins = 0;
     for (int level = 1; level < Features::MinLvToUnlockMiner; ++level)
         earnedByBareWins += static_cast<int>(GameConfigs::LvGoalsNeed[level] * GameConfigs::LvRewardForWin);
-    EXPECT_THAT(*prices[PaymentMethod::Gold].begin(), testing::AllOf(testing::Gt(0), testing::Le(earnedByBareWins)));
+    EXPECT_THAT(*prices[PaymentMethod::Gold].begin(),
+                testing::AllOf(testing::Gt(0), testing::Le(earnedByBareWins)));
 
     Running().rewards.Claim(DailyReward::GoldMember);
     while (Running().rewards.GetHourlyGift().amount > 0)
