@@ -8,7 +8,7 @@
 namespace Kestrune::Internal {
 
 /// Tries to load `ad` until that succeeds, waiting 2, 4 and so on up to 64 seconds after each failure.
-Task<bool> LoadPersistently(IAd& ad);
+Task<bool> LoadPersistently(IAd* ad);
 
 /// Wraps an ad of the kind `Interface`, and loads it from its start on.
 template <class Interface = IAd>
@@ -24,7 +24,7 @@ public:
     /// Joins the loading that is under way, if there is any.
     Task<bool> Load() override {
         if (!_loadTask || _loadTask->IsDone())
-            _loadTask = LoadPersistently(*_ad);
+            _loadTask = LoadPersistently(_ad.get());
         return *_loadTask;
     }
 
