@@ -7,7 +7,7 @@
 
 namespace Kestrune::Internal {
 
-Task<bool> LoadPersistently(IAd* ad) {
+Task<bool> LoadPersistently(std::shared_ptr<IAd> ad) {
     constexpr int LongestWait = 64;
     for (int wait = 2; !co_await ad->Load(); wait = std::min(2 * wait, LongestWait))
         co_await RealDelay(wait);
