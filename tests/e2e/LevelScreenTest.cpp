@@ -80,6 +80,32 @@ TEST_F(LevelScreenTest, PauseStopsTheClockAndItsAlarmAndSwitchesTheSound) {
     Play("tap btnPause\ntap PopupPause/btnMenu 3\nuntil SceneLoading/boardSaved 1\nuntil-gone PopupPause 1");
 }
 
+TEST_F(LevelScreenTest, TheLastSecondsSoundPlaysOnceWhileTheClockRuns) {
+    const auto ticking = [] { return PlayingSounds({"audio/last-10s"}); };
+    Run().time = 10.2f;
+    Drive().Wait(0.1);
+    EXPECT_EQ(ticking(), 0);
+    Drive().Wait(0.2);
+    EXPECT_EQ(ticking(), 1);
+
+    Run().pauseTime = true;
+    Drive().RunFrames();
+    EXPECT_EQ(ticking(), 0);
+    Run().pauseTime = false;
+    Drive().RunFrames();
+    EXPECT_EQ(ticking(), 1) << "the clock runs again";
+
+    Level().Control()->AddMoreTime();
+    Drive().Wait(1);
+    EXPECT_EQ(ticking(), 1) << "more time does not cut it short";
+    Run().time = 10.05f;
+    Drive().Wait(0.1);
+    EXPECT_EQ(ticking(), 1) << "it starts over";
+    Run().time = 0.1f;
+    Drive().Wait(0.2);
+    EXPECT_EQ(ticking(), 0);
+}
+
 TEST_F(LevelScreenTest, OnlyAWatchedVideoAddsTimeAndADoubleTapDoesNotRestartTheClockUnderIt) {
     Drive().Tap("btnMoreTime");
     ComponentAt<SceneGamePlay>("SceneGame").OnBtnAddTimePressed();
