@@ -145,6 +145,33 @@ TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
     EXPECT_EQ(Profile().gold, gold + 7);
 }
 
+TEST_F(LevelScreenTest, EveryMoveButAWinSpendsOneSkippedInterstitial) {
+    const auto reopen = [this](std::string_view way) {
+        Play(way);
+        Play("until SceneGame");
+        EXPECT_TRUE(Drive().RunUntil([] { return !Level().IsPaused(); }, 3));
+    };
+    int& skips = Profile().allowToSkipInterstitial;
+    EXPECT_EQ(skips, 0) << "the way to the first level spent the new player's one";
+    skips = 2;
+    RunOutOfTimeWith(650);
+    Play("until boardWin 1\ntap btnReward\nuntil SceneMarket");
+    EXPECT_EQ(skips, 2);
+
+    reopen("tap SceneMarket/btnNext");
+    EXPECT_EQ(skips, 1);
+    RunOutOfTimeWith(0);
+    Play("tap PopupContinue/btnSurrender\nuntil SceneMenu");
+    EXPECT_EQ(skips, 0);
+
+    Level().ContinueGame().Forget();
+    reopen("until SceneLoading/boardNextGoal");
+    EXPECT_EQ(skips, 0) << "none is left, so the ad's turn has come";
+    skips = 1;
+    Play("tap btnPause\ntap PopupPause/btnMenu\nuntil boardSaved 1\nuntil SceneMenu");
+    EXPECT_EQ(skips, 0);
+}
+
 TEST_F(LevelScreenTest, AWatchedVideoDoublesTheReward) {
     RunOutOfTimeWith(750);
     const int gold = Profile().gold;
