@@ -54,9 +54,14 @@ protected:
             tile->SetVisible(std::ranges::count(wares, tile->boosterTag) > 0);
     }
 
+    /// Borrows him for a video in the miner shop, and plays on through the market to a won level.
     void WinWithBorrowed(MinerTag tag) {
-        Resolve<IPurchaseManager>().TrialMinerSkin(tag);
-        Reopen();
+        Play("tap SceneMenu/btnCharacter");
+        Drive().Tap(Card(tag) + "/btnFreeTry");
+        WatchVideo();
+        Play("tap PopupShop/btnClose \n tap SceneMenu/btnPlay \n tap SceneMarket/btnNext");
+        Await(GameStateType::Playing);
+        EXPECT_EQ(Profile().selectingMiner, tag);
         CurrentRun().collectedMoney = 9000;
         CurrentRun().time = 0.1f;
         Play("until PopupBuyMiner \n wait 1");
