@@ -153,6 +153,16 @@ TEST_F(ShopTest, AWatchedVideoPaysAlthoughItsCardIsGone) {
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Chef);
 }
 
+TEST_F(ShopTest, ATabAskedForWhileTheShopAppearsOpensAndTheOpenTabIsNotBuiltAgain) {
+    PopupShop::Open(ShopTabType::Gold);
+    PopupShop::Open(ShopTabType::Ruby);
+    Play("until pack5 \n expect pack2/txtGoldReward 5");
+    const Ref<GameObject> card = Drive().Get("pack2");
+    Play("tap tabRuby 3 \n wait 1");
+    EXPECT_TRUE(card);
+    EXPECT_EQ(Popup::GetStackCount(), 1);
+}
+
 TEST_F(ShopTest, TheMinerTabIsLockedBelowLevelSixAndAnAppOpensItsPageOnce) {
     Profile().highestLevel = 5;
     Play(R"(tap SceneMenu/btnShopRuby
