@@ -74,7 +74,8 @@ TEST_F(CloudLevelsTest, WithABadServerAShippedLayoutIsPlayedInTime) {
 
     server.Put("levels/Lv1/fresh.json", "<html>");
     expectShippedLayout();
-    for (const Fault fault : {Fault::NotFound, Fault::Floods, Fault::Hangs}) {
+    for (const Fault fault :
+         {Fault::NotFound, Fault::ServerError, Fault::Garbage, Fault::Floods, Fault::Drips, Fault::Hangs}) {
         server.fault = fault;
         expectShippedLayout();
     }
