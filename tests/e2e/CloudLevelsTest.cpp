@@ -1,5 +1,6 @@
 #include "Game/GamePlay/IGamePlayManager.h"
 #include "Game/GamePlay/Items/ItemBase.h"
+#include "Game/Manager/Saves/IDatabaseManager.h"
 #include "framework/ServiceLocator.h"
 #include "support/CloudServer.h"
 #include "support/game/GameTest.h"
@@ -46,6 +47,8 @@ struct CloudLevelsTest : support::GameTest {
         return AwaitLevel();
     }
 
+    static LevelPlayData& CurrentRun() { return Resolve<IDatabaseManager>().LevelData(); }
+
     support::CloudServer server;
 };
 
@@ -81,6 +84,27 @@ TEST_F(CloudLevelsTest, WithABadServerAShippedLayoutIsPlayedInTime) {
     }
     server.Stop();
     expectShippedLayout();
+}
+
+TEST_F(CloudLevelsTest, TheNextLayoutIsFetchedOnEveryMoveButIntoALevelToBeGenerated) {
+    const auto fetchedLayouts = [this] {
+        return std::ranges::any_of(server.TakeRequests(), [](const std::string& request) {
+            return request.starts_with("/o/levels%2F");
+        });
+    };
+    server.Put("remote-config.json", R"({"level_1": "fresh", "generate_level_runtime": true})");
+    Start();
+    AwaitLevel();
+    CurrentRun().levelIndex = 11;
+    EXPECT_GT(PlayAgain().size(), 0u);
+    EXPECT_FALSE(fetchedLayouts());
+
+    Resolve<IGamePlayManager>().ExitGame();
+    Play("until SceneMenu");
+    EXPECT_TRUE(fetchedLayouts()) << "for the level that the menu may continue";
+    CurrentRun().levelIndex = 10;
+    PlayAgain();
+    EXPECT_TRUE(fetchedLayouts());
 }
 
 } // namespace
