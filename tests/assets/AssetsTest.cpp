@@ -36,14 +36,19 @@ protected:
         }
     }
 
+    /// Every string of every table in "Data".
+    static void TableStrings(std::vector<std::string>& into) {
+        for (const auto& table : std::filesystem::directory_iterator(Resources::AssetDir() / "Data"))
+            if (table.path().extension() == ".json")
+                Strings(Table("Data/" + table.path().stem().string()), into);
+    }
+
     const AssetNames names;
 };
 
 TEST_F(AssetsTest, EveryPictureSoundAndFigureThatTheCodeOrATableNamesShips) {
     std::vector<std::string> named = support::LiteralsOfSources("src");
-    for (const auto& table : std::filesystem::directory_iterator(Resources::AssetDir() / "Data"))
-        if (table.path().extension() == ".json")
-            Strings(Table("Data/" + table.path().stem().string()), named);
+    TableStrings(named);
 
     std::size_t checked = 0;
     for (const std::string& name : named)
@@ -125,8 +130,7 @@ TEST_F(AssetsTest, EveryLetterOfEveryTextHasAGlyph) {
             EXPECT_TRUE(table.contains(NameOf(code))) << language << " lacks " << NameOf(code);
         Strings(table, texts);
     }
-    Strings(Table("Data/MinerNames"), texts);
-    Strings(Table("Data/AssetsAppIcons"), texts);
+    TableStrings(texts);
 
     std::set<std::string> lacking;
     for (const std::string& text : texts) {
