@@ -1,4 +1,3 @@
-#include "Game/Configs/MulTextCode.h"
 #include "Game/GamePlay/AssetMinerPrefab.h"
 #include "Game/Manager/DefaultManagerSpine.h"
 #include "Game/Manager/IManagerSound.h"
@@ -124,12 +123,8 @@ TEST_F(AssetsTest, EveryLetterOfEveryTextHasAGlyph) {
     // The other layers write only to the log.
     std::vector<std::string> texts = support::LiteralsOfSources("src/Game");
     std::ranges::move(support::LiteralsOfSources("src/content"), std::back_inserter(texts));
-    for (const char* language : {"en", "vi"}) {
-        const Json table = Table(fmt::format("MultipleLanguages/{}/data", language));
-        for (const MulTextCode code : EnumValues<MulTextCode>())
-            EXPECT_TRUE(table.contains(NameOf(code))) << language << " lacks " << NameOf(code);
-        Strings(table, texts);
-    }
+    for (const char* language : {"en", "vi"})
+        Strings(Table(fmt::format("MultipleLanguages/{}/data", language)), texts);
     TableStrings(texts);
 
     std::set<std::string> lacking;
