@@ -41,6 +41,13 @@ for ((kill = 1; kill <= kills; kill++)); do
     fail "$(grep -m1 'Cannot read\|cannot be read\|damaged\|Sanitizer\|runtime error' "$logs/start.log")"
   if [[ -n ${READ_SAVES:-} ]]; then
     "$READ_SAVES" "$logs/data" >"$logs/read.json" 2>&1 || fail "the published reader refused a file"
+    # Sessions and levels played only ever grow, unless a kill cost the player their profile.
+    progress=$(python3 -c 'import json, sys; p = json.load(sys.stdin)["kDBM-pd"]
+print(p["session"], p["totalLevelPlayed"])' <"$logs/read.json")
+    read -r sessions played <<<"$progress"
+    ((sessions >= ${last_sessions:-0} && played >= ${last_played:-0})) ||
+      fail "the profile went back from $last_sessions sessions and $last_played levels to $progress"
+    last_sessions=$sessions last_played=$played
   fi
 done
 echo "Chain $save-$chain: $kills kills, and every start after them read its files."
