@@ -113,11 +113,14 @@ TEST_F(DatabaseTest, StrayValuesAreMendedWithoutLosingTheRecord) {
 }
 
 TEST_F(DatabaseTest, AKillAtAnyStepOfAClaimLosesNothingAndNeverKeepsOnlyTheCountdown) {
-    for (int killedAt = 0; killedAt <= StepsOfAClaim; ++killedAt) {
-        SCOPED_TRACE(killedAt);
+    // A kill stops every step from its own on; a step that fails once lets the next file go on.
+    for (int killedAt = 0; killedAt <= 2 * StepsOfAClaim + 1; ++killedAt) {
+        const int step = killedAt % (StepsOfAClaim + 1);
+        const bool killed = killedAt <= StepsOfAClaim;
+        SCOPED_TRACE(fmt::format("step {}, {}", step, killed ? "killed" : "failing once"));
         KillAndRestart();
         UseVeteransFolder();
-        FailSteps(killedAt);
+        FailSteps(step, killed ? INT_MAX : step);
         Running().rewards.Claim(DailyReward::GoldMember);
         KillAndRestart();
 
@@ -143,15 +146,17 @@ TEST_F(DatabaseTest, AKillBetweenTheProfileAndTheRunNeverKeepsOnlyThePayment) {
                          [] { return CurrentRun().baseMoney; }, [] { return Profile().dynamite; }};
     for (const Trade& trade : {rubyPass, dynamite}) {
         for (int killedAt = 0; killedAt <= StepsOfAClaim; ++killedAt) {
-            KillAndRestart();
-            UseVeteransFolder();
-            const int balance = trade.paidFrom();
-            const int goods = trade.gained();
-            FailSteps(killedAt);
-            trade.make();
-            Running().database.SaveNow();
-            KillAndRestart();
-            EXPECT_TRUE(trade.paidFrom() == balance || trade.gained() > goods) << killedAt;
+            for (const int lastFailing : {INT_MAX, killedAt}) {
+                KillAndRestart();
+                UseVeteransFolder();
+                const int balance = trade.paidFrom();
+                const int goods = trade.gained();
+                FailSteps(killedAt, lastFailing);
+                trade.make();
+                Running().database.SaveNow();
+                KillAndRestart();
+                EXPECT_TRUE(trade.paidFrom() == balance || trade.gained() > goods) << killedAt;
+            }
         }
     }
 }
