@@ -94,7 +94,8 @@ float Worth(const ItemBase& item) {
 } // namespace
 
 Planner::Planner(int variant) : _variant(variant), _choices(static_cast<std::mt19937::result_type>(variant)) {
-    for (const auto& [name, stats] : nlohmann::json::parse(Resources::Text("Data/Items").value()).items())
+    const nlohmann::json table = nlohmann::json::parse(Resources::Text("Data/Items").value());
+    for (const auto& [name, stats] : table.items())
         _weights[ItemHelper::StringToItemTag(name)] = stats.at("weight").get<float>();
 }
 
