@@ -7,6 +7,7 @@ picture and within the swing, and the good items are worth what the level asks f
 same files.
 
     compose.py levels ASSETS_DIR          # assets/levels/Lv1 ... Lv10, their meta tables
+    compose.py candidates DIR COUNT [LEVEL...]  # more of them, to pick from with vantrelo-levelmaker check
     compose.py random PROJECT_DIR         # drafts, to be rated by vantrelo-levelmaker rate
 
 Of the rated drafts, the folder Random ships three of each rating from 3 to 11, and one of rating 2 as its
@@ -338,27 +339,43 @@ def value_range(level):
     return goal * factor[0], goal * factor[1]
 
 
+# The candidates that each level ships, picked by `vantrelo-levelmaker check` from `compose.py candidates`:
+# each search reaches the goal increase at both sizes, and the bot's success suits the level.
+SHIPPED = {**{level: list(range(1, 7)) for level in range(1, 8)},
+           8: [1, 3, 6, 11, 13, 17], 9: [1, 2, 3, 5, 11, 17], 10: [5, 7, 9, 14, 18, 20]}
+
+
+def write_folder(folder, level, serials):
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        os.remove(os.path.join(folder, old))
+    keys, meta = [], ["file_Name,difficulty,gold_value"]
+    for number, serial in enumerate(serials, 1):
+        lay = compose(level, level * 1000 + serial, value_range(level))
+        name = f"level{level}.{number}"
+        key = f"{name}.1"
+        write_level(os.path.join(folder, key + ".json"), name, lay)
+        meta.append(f"{key},1,{lay.value()}")
+        keys.append(key)
+    with open(os.path.join(folder, "Meta.csv"), "w") as out:
+        out.write("\n".join(meta) + "\n")
+    return keys
+
+
 def make_levels(assets):
     remote = {"generate_level_runtime": False}
     for level in range(1, 11):
-        folder = os.path.join(assets, "levels", f"Lv{level}")
-        os.makedirs(folder, exist_ok=True)
-        for old in os.listdir(folder):
-            os.remove(os.path.join(folder, old))
-        keys, meta = [], ["file_Name,difficulty,gold_value"]
-        for serial in range(1, 7):
-            lay = compose(level, level * 1000 + serial, value_range(level))
-            name = f"level{level}.{serial}"
-            key = f"{name}.1"
-            write_level(os.path.join(folder, key + ".json"), name, lay)
-            meta.append(f"{key},1,{lay.value()}")
-            keys.append(key)
-        with open(os.path.join(folder, "Meta.csv"), "w") as out:
-            out.write("\n".join(meta) + "\n")
+        keys = write_folder(os.path.join(assets, "levels", f"Lv{level}"), level, SHIPPED[level])
         # The last name of a list is never drawn: it repeats the first.
         remote[f"level_{level}"] = "-".join(keys + keys[:1])
     with open(os.path.join(assets, "Data", "RemoteConfigDefault.json"), "w") as out:
         out.write(json.dumps(remote, indent=2) + "\n")
+
+
+def make_candidates(folder, count, levels):
+    """Layouts numbered by their serials, to be checked before some are picked."""
+    for level in levels:
+        write_folder(os.path.join(folder, f"Lv{level}"), level, range(1, count + 1))
 
 
 RICHES = ["Gold500", "Diamond", "Gold250", "Gold500", "Diamond", "Diamond", "Gold500", "Diamond", "Gold250"]
@@ -394,5 +411,7 @@ def make_random(project):
 if __name__ == "__main__":
     if sys.argv[1] == "levels":
         make_levels(sys.argv[2])
+    elif sys.argv[1] == "candidates":
+        make_candidates(sys.argv[2], int(sys.argv[3]), [int(level) for level in sys.argv[4:]] or range(1, 11))
     else:
         make_random(sys.argv[2])
