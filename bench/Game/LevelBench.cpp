@@ -4,8 +4,7 @@
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "driver/Driver.h"
 #include "support/FrameMeter.h"
-
-#include <unistd.h>
+#include "support/ScratchFolder.h"
 
 namespace bench {
 namespace {
@@ -33,14 +32,6 @@ std::string BusyLayout() {
     return level.ToJson();
 }
 
-struct DataFolder {
-    DataFolder() { std::filesystem::create_directories(path); }
-    ~DataFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / fmt::format("vantrelo-bench-{}", getpid());
-};
-
 /// The whole game, just after the hook has closed on that nugget. The pull takes five seconds.
 class BusyLevel {
 public:
@@ -56,7 +47,7 @@ public:
         Await([&] { return static_cast<bool>(level.Control()->GetItemIsBeingPickingUp()); });
     }
 
-    DataFolder folder;
+    ScratchFolder folder;
     tools::Driver driver{{.dataDir = folder.path, .boot = {.cloud = "off"}, .log = [](auto, auto) {}}};
 
 private:

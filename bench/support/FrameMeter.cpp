@@ -83,10 +83,4 @@ void FrameMeter::FinishDrawing() {
         "read a pixel");
 }
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/backend/RenderBackend.h"
+#include "support/Median.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,5 @@ private:
     engine::sdl::Owned<SDL_Window> _window;
     engine::RenderBackend _backend;
 };
-
-double Median(std::vector<double> values);
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #include "Game/GamePlay/IGamePlayManager.h"
 #include "Game/GamePlay/Items/ItemBase.h"
+#include "Game/Manager/Saves/IDatabaseManager.h"
 #include "framework/ServiceLocator.h"
 #include "support/CloudServer.h"
 #include "support/game/GameTest.h"
@@ -46,6 +47,8 @@ struct CloudLevelsTest : support::GameTest {
         return AwaitLevel();
     }
 
+    static LevelPlayData& CurrentRun() { return Resolve<IDatabaseManager>().LevelData(); }
+
     support::CloudServer server;
 };
 
@@ -74,12 +77,34 @@ TEST_F(CloudLevelsTest, WithABadServerAShippedLayoutIsPlayedInTime) {
 
     server.Put("levels/Lv1/fresh.json", "<html>");
     expectShippedLayout();
-    for (const Fault fault : {Fault::NotFound, Fault::Floods, Fault::Hangs}) {
+    for (const Fault fault :
+         {Fault::NotFound, Fault::ServerError, Fault::Garbage, Fault::Floods, Fault::Drips, Fault::Hangs}) {
         server.fault = fault;
         expectShippedLayout();
     }
     server.Stop();
     expectShippedLayout();
+}
+
+TEST_F(CloudLevelsTest, TheNextLayoutIsFetchedOnEveryMoveButIntoALevelToBeGenerated) {
+    const auto fetchedLayouts = [this] {
+        return std::ranges::any_of(server.TakeRequests(), [](const std::string& request) {
+            return request.starts_with("/o/levels%2F");
+        });
+    };
+    server.Put("remote-config.json", R"({"level_1": "fresh", "generate_level_runtime": true})");
+    Start();
+    AwaitLevel();
+    CurrentRun().levelIndex = 11;
+    EXPECT_GT(PlayAgain().size(), 0u);
+    EXPECT_FALSE(fetchedLayouts());
+
+    Resolve<IGamePlayManager>().ExitGame();
+    Play("until SceneMenu");
+    EXPECT_TRUE(fetchedLayouts()) << "for the level that the menu may continue";
+    CurrentRun().levelIndex = 10;
+    PlayAgain();
+    EXPECT_TRUE(fetchedLayouts());
 }
 
 } // namespace

@@ -201,5 +201,31 @@ TEST_F(LevelFlowTest, TheSameSeedAndTapsGiveTheSameLevel) {
     EXPECT_NE(play(8), first);
 }
 
+TEST_F(LevelFlowTest, AFirstRunPlaysOutTheSameForTheSameSeedAndTaps) {
+    const engine::WallTime epoch = options.epoch;
+    const auto play = [&] {
+        options.epoch = epoch;
+        Start();
+        std::string trace = Play("until SceneGame\nexpect txtLevel Level 1\nwait 3");
+        // Taps at uneven intervals, so that they do not fall in step with the swing.
+        for (int tap = 0; tap < 21; ++tap)
+            trace += Play(fmt::format("tap-at 300 600\nwait {}\ntext txtCurrentGold", 2.1 + tap % 3 * 0.4));
+        const bool ended = Drive().RunUntil(
+            [] {
+                return Manager().CurrentGameState() == ProcessingNextLevel ||
+                       Manager().CurrentGameState() == WaitingToRevive;
+            },
+            10);
+        EXPECT_TRUE(ended);
+        EXPECT_GT(CurrentRun().TotalMoney(), 0) << "the taps fetched something";
+        trace += fmt::format("state {} level {} money {}", static_cast<int>(Manager().CurrentGameState()),
+                             CurrentRun().levelIndex, CurrentRun().TotalMoney());
+        Uninstall();
+        return trace;
+    };
+    const std::string first = play();
+    EXPECT_EQ(play(), first);
+}
+
 } // namespace
 } // namespace Game

@@ -80,6 +80,32 @@ TEST_F(LevelScreenTest, PauseStopsTheClockAndItsAlarmAndSwitchesTheSound) {
     Play("tap btnPause\ntap PopupPause/btnMenu 3\nuntil SceneLoading/boardSaved 1\nuntil-gone PopupPause 1");
 }
 
+TEST_F(LevelScreenTest, TheLastSecondsSoundPlaysOnceWhileTheClockRuns) {
+    const auto ticking = [] { return PlayingSounds({"audio/last-10s"}); };
+    Run().time = 10.2f;
+    Drive().Wait(0.1);
+    EXPECT_EQ(ticking(), 0);
+    Drive().Wait(0.2);
+    EXPECT_EQ(ticking(), 1);
+
+    Run().pauseTime = true;
+    Drive().RunFrames();
+    EXPECT_EQ(ticking(), 0);
+    Run().pauseTime = false;
+    Drive().RunFrames();
+    EXPECT_EQ(ticking(), 1) << "the clock runs again";
+
+    Level().Control()->AddMoreTime();
+    Drive().Wait(1);
+    EXPECT_EQ(ticking(), 1) << "more time does not cut it short";
+    Run().time = 10.05f;
+    Drive().Wait(0.1);
+    EXPECT_EQ(ticking(), 1) << "it starts over";
+    Run().time = 0.1f;
+    Drive().Wait(0.2);
+    EXPECT_EQ(ticking(), 0);
+}
+
 TEST_F(LevelScreenTest, OnlyAWatchedVideoAddsTimeAndADoubleTapDoesNotRestartTheClockUnderIt) {
     Drive().Tap("btnMoreTime");
     ComponentAt<SceneGamePlay>("SceneGame").OnBtnAddTimePressed();
@@ -117,6 +143,33 @@ TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
     EXPECT_FALSE(Drive().Find("HouseAd"));
     Drive().Until("SceneMarket");
     EXPECT_EQ(Profile().gold, gold + 7);
+}
+
+TEST_F(LevelScreenTest, EveryMoveButAWinSpendsOneSkippedInterstitial) {
+    const auto reopen = [this](std::string_view way) {
+        Play(way);
+        Play("until SceneGame");
+        EXPECT_TRUE(Drive().RunUntil([] { return !Level().IsPaused(); }, 3));
+    };
+    int& skips = Profile().allowToSkipInterstitial;
+    EXPECT_EQ(skips, 0) << "the way to the first level spent the new player's one";
+    skips = 2;
+    RunOutOfTimeWith(650);
+    Play("until boardWin 1\ntap btnReward\nuntil SceneMarket");
+    EXPECT_EQ(skips, 2);
+
+    reopen("tap SceneMarket/btnNext");
+    EXPECT_EQ(skips, 1);
+    RunOutOfTimeWith(0);
+    Play("tap PopupContinue/btnSurrender\nuntil SceneMenu");
+    EXPECT_EQ(skips, 0);
+
+    Level().ContinueGame().Forget();
+    reopen("until SceneLoading/boardNextGoal");
+    EXPECT_EQ(skips, 0) << "none is left, so the ad's turn has come";
+    skips = 1;
+    Play("tap btnPause\ntap PopupPause/btnMenu\nuntil boardSaved 1\nuntil SceneMenu");
+    EXPECT_EQ(skips, 0);
 }
 
 TEST_F(LevelScreenTest, AWatchedVideoDoublesTheReward) {

@@ -33,6 +33,37 @@ TEST_F(MenuTest, ShowsTheProfileAndPlaysOnThroughTheMarket) {
     Play("tap btnPlay 3\nuntil SceneMarket");
 }
 
+TEST_F(MenuTest, PlayPassesTheMarketByOnceItHasSoldSixBoosters) {
+    using enum MarketBoosterTag;
+    const struct {
+        std::vector<MarketBoosterTag> bought;
+        const char* next;
+    } cases[] = {{{Diamond, Watch, Dynamite, Strength, Lucky}, "SceneMarket"},
+                 {{Diamond, Watch, Dynamite, Strength, Lucky, Rock}, "SceneLoading"}};
+    OpenMenu();
+    for (const auto& [bought, next] : cases) {
+        SCOPED_TRACE(bought.size());
+        Resolve<IDatabaseManager>().LevelData().itemsBoughtInMarket = bought;
+        Resolve<IDatabaseManager>().Save();
+        Reopen();
+        Drive().Tap("btnPlay");
+        Drive().Until(next, 1);
+    }
+    Drive().Until("SceneGame");
+}
+
+TEST_F(MenuTest, APopupOpenedInTheFirstSecondKeepsTheGiftFromOpeningByItself) {
+    Start(support::Save::Veteran);
+    Drive().Until("SceneMenu");
+    Drive().Tap("btnSettings");
+    Drive().Wait(2);
+    EXPECT_EQ(Popup::GetStackCount(), 1);
+    Close("PopupSettings");
+    Drive().Wait(2);
+    EXPECT_FALSE(Shows("PopupHourlyGift"));
+    EXPECT_TRUE(Shows("notifyHourlyGift"));
+}
+
 TEST_F(MenuTest, TheWheelAndTheMinersUnlockByLevel) {
     const struct {
         int level;

@@ -54,9 +54,14 @@ protected:
             tile->SetVisible(std::ranges::count(wares, tile->boosterTag) > 0);
     }
 
+    /// Borrows him for a video in the miner shop, and plays on through the market to a won level.
     void WinWithBorrowed(MinerTag tag) {
-        Resolve<IPurchaseManager>().TrialMinerSkin(tag);
-        Reopen();
+        Play("tap SceneMenu/btnCharacter");
+        Drive().Tap(Card(tag) + "/btnFreeTry");
+        WatchVideo();
+        Play("tap PopupShop/btnClose \n tap SceneMenu/btnPlay \n tap SceneMarket/btnNext");
+        Await(GameStateType::Playing);
+        EXPECT_EQ(Profile().selectingMiner, tag);
         CurrentRun().collectedMoney = 9000;
         CurrentRun().time = 0.1f;
         Play("until PopupBuyMiner \n wait 1");
@@ -146,6 +151,16 @@ TEST_F(ShopTest, AWatchedVideoPaysAlthoughItsCardIsGone) {
     Popup::Get<PopupShop>().ShowShop(ShopTabType::App);
     WatchVideo();
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Chef);
+}
+
+TEST_F(ShopTest, ATabAskedForWhileTheShopAppearsOpensAndTheOpenTabIsNotBuiltAgain) {
+    PopupShop::Open(ShopTabType::Gold);
+    PopupShop::Open(ShopTabType::Ruby);
+    Play("until pack5 \n expect pack2/txtGoldReward 5");
+    const Ref<GameObject> card = Drive().Get("pack2");
+    Play("tap tabRuby 3 \n wait 1");
+    EXPECT_TRUE(card);
+    EXPECT_EQ(Popup::GetStackCount(), 1);
 }
 
 TEST_F(ShopTest, TheMinerTabIsLockedBelowLevelSixAndAnAppOpensItsPageOnce) {

@@ -111,6 +111,20 @@ TEST_F(CloudStorageTest, BadMetadataGivesNothingAndLeavesTheCopy) {
     EXPECT_EQ(Copy("file"), "kept");
 }
 
+TEST_F(CloudStorageTest, AHangingMetadataRequestGivesUpAfterThreeSeconds) {
+    server.Put("file", "kept");
+    Get("file");
+    server.fault = Fault::Hangs;
+    const auto start = std::chrono::steady_clock::now();
+    const auto text = storage->GetText("file", true, 10);
+    // The frames lag the real clock, which the request's limit counts in.
+    EXPECT_TRUE(RunUntil([&] { return text.IsDone(); }, 5));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(text.Result(), std::nullopt);
+    EXPECT_TRUE(Logged("Get file file failed: "));
+    EXPECT_EQ(Copy("file"), "kept");
+}
+
 TEST_F(CloudStorageTest, APathThatClimbsOutIsRefusedBeforeAnyRequest) {
     using namespace std::string_literals;
     for (const std::string& path :

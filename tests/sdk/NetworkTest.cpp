@@ -7,6 +7,9 @@
 
 #include <dlfcn.h>
 
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -34,10 +37,15 @@ public:
 
     /// Sends `answer` to one caller and holds the line until he hangs up.
     void Say(std::string answer) {
+        Greet([answer](int caller) { send(caller, answer.data(), answer.size(), MSG_NOSIGNAL); });
+    }
+
+    /// Lets `talk` have one caller, then holds the line until he hangs up.
+    void Greet(std::function<void(int caller)> talk) {
         listen(_socket, 1);
-        _thread = std::jthread([listener = _socket, answer] {
+        _thread = std::jthread([listener = _socket, talk = std::move(talk)] {
             const int caller = accept(listener, nullptr, nullptr);
-            send(caller, answer.data(), answer.size(), MSG_NOSIGNAL);
+            talk(caller);
             for (char c = 0; recv(caller, &c, 1, 0) > 0;) {
             }
             close(caller);
@@ -50,6 +58,30 @@ private:
     int _socket = socket(AF_INET, SOCK_STREAM, 0);
     std::jthread _thread;
 };
+
+/// What a server says to open TLS, with a certificate that it made and signed itself. It says no more.
+std::function<void(int caller)> SelfSignedHandshake() {
+    const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    EXPECT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
+    EXPECT_EQ(SSL_CTX_use_certificate(context.get(), certificate.get()), 1);
+    EXPECT_EQ(SSL_CTX_use_PrivateKey(context.get(), key.get()), 1);
+    return [context](int caller) {
+        SSL* session = SSL_new(context.get());
+        SSL_set_fd(session, caller);
+        SSL_accept(session);
+        SSL_free(session);
+    };
+}
 
 using NetworkTest = support::EngineTest;
 
@@ -71,6 +103,14 @@ TEST_F(NetworkTest, AnExchangeIsBoundedInTimeAndLength) {
     EXPECT_THAT(exchange(absent, {200ms, 100}), ThrowsMessage<std::runtime_error>(HasSubstr("Timeout")));
     EXPECT_THAT(exchange(unfinished, {500ms, 100}), ThrowsMessage<std::runtime_error>(HasSubstr("Timeout")));
     EXPECT_THAT(exchange(endless, Patient), ThrowsMessage<std::runtime_error>(HasSubstr("longer than 100")));
+}
+
+TEST_F(NetworkTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    const support::ScopedEnvironment noProxy("no_proxy", "*");
+    Peer peer;
+    peer.Greet(SelfSignedHandshake());
+    EXPECT_THAT([&] { Await(HttpGet(fmt::format("https://127.0.0.1:{}/", peer.port), Patient)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("certificate")));
 }
 
 TEST_F(NetworkTest, OnlyHttpIsSpoken) {

@@ -131,5 +131,16 @@ TEST_F(DriverTest, TheMonkeyNoticesADebt) {
     EXPECT_THAT([&] { Play("monkey 1"); }, ThrowsMessage<DriverError>(HasSubstr("balance of rubies is -1")));
 }
 
+using LevelsTest = support::GameTest;
+
+TEST_F(LevelsTest, LevelsInARowAreCountedAsTheyBegin) {
+    Start(support::Save::Veteran);
+    const std::string counts = Play("levels 2");
+    EXPECT_THAT(counts, testing::MatchesRegex(
+                            "level 1 objects [1-9][0-9]+ components [1-9][0-9]+ heap [1-9][0-9]+\n"
+                            "level 2 objects [1-9][0-9]+ components [1-9][0-9]+ heap [1-9][0-9]+\n"));
+    EXPECT_TRUE(Drive().Find("SceneGame")) << "the second level is being played";
+}
+
 } // namespace
 } // namespace tools

@@ -10,6 +10,12 @@
 #include "engine/scene/Scenes.h"
 #include "framework/ServiceLocator.h"
 
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 namespace tools::GameProbe {
 namespace {
 
@@ -22,6 +28,13 @@ template <class T>
 T* FindService() {
     IServiceLocator& locator = ServiceLocator::Instance();
     return locator.Has<T>() ? &locator.Resolve<T>() : nullptr;
+}
+
+void Count(const GameObject& object, Census& census) {
+    ++census.objects;
+    census.components += object.Components().size();
+    for (const GameObject& child : object.Children())
+        Count(child, census);
 }
 
 int PopupCount() {
@@ -73,6 +86,22 @@ int ValueInLineOfRope() {
         if (const Ref<IItem> item = hit.collider->Object().GetInParents<IItem>())
             return item->GetValue();
     return 0;
+}
+
+Census CountObjects() {
+    Census census;
+    Count(Scenes::Root(), census);
+    Count(Scenes::PersistentRoot(), census);
+    return census;
+}
+
+std::size_t HeapInUse() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 } // namespace tools::GameProbe

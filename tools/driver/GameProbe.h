@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// What the monkey knows about the game. All of it may be asked before the services have started.
@@ -24,5 +25,15 @@ bool IsPlayingLevel();
 bool IsRopeSwinging();
 /// The value of the item that a throw would catch now; 0 if there is none.
 int ValueInLineOfRope();
+
+/// Every object of the scene and among the survivors, active or not.
+struct Census {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+};
+
+Census CountObjects();
+/// The bytes that the heap has handed out and not had back.
+std::size_t HeapInUse();
 
 } // namespace tools::GameProbe

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace tools {
@@ -42,29 +43,50 @@ public:
 
     void Play(int taps) {
         _driver.ResumeApp();
-        for (int i = 0; i < taps; ++i) {
-            TapSomething();
-            Idle();
-            if (IsStalled())
-                TryEveryControl();
-        }
+        for (int i = 0; i < taps; ++i)
+            Step();
         Log::Info("Monkey: {} taps, {} controls, {} videos to the end, scenes {}", taps, _tapsByPath.size(),
                   _videosWatched, fmt::join(_scenesSeen, " "));
     }
 
+    void PlayLevels(int levels, std::ostream& out) {
+        _onLevel = [&out](int level) {
+            const GameProbe::Census census = GameProbe::CountObjects();
+            out << fmt::format("level {} objects {} components {} heap {}", level, census.objects,
+                               census.components, GameProbe::HeapInUse())
+                << std::endl;
+        };
+        _driver.ResumeApp();
+        while (_levelsBegun < levels)
+            Step();
+    }
+
 private:
+    void Step() {
+        TapSomething();
+        Idle();
+        if (IsStalled())
+            TryEveryControl();
+    }
+
     bool Chance(float probability) { return _random.Range(0.f, 1.f) < probability; }
     bool IsStalled() const { return Time::Now() - _lastMove >= StuckSeconds; }
 
     void Observe() {
         GameProbe::CheckBalances();
         const GameProbe::Progress now = GameProbe::CurrentProgress();
-        if (now == _progress)
-            return;
         if (now.scene != _progress.scene) {
             _scenesSeen.insert(now.scene);
-            _playsToWin = Chance(0.85f);
+            // Playing levels in a row, it never gives one up on purpose.
+            _playsToWin = Chance(0.85f) || _onLevel;
+            _levelCounted = false;
         }
+        if (_onLevel && !_levelCounted && GameProbe::IsPlayingLevel()) {
+            _levelCounted = true;
+            _onLevel(++_levelsBegun);
+        }
+        if (now == _progress)
+            return;
         _progress = now;
         _lastMove = Time::Now();
     }
@@ -183,12 +205,20 @@ private:
     std::map<std::string, int> _tapsByPath;
     std::set<std::string> _scenesSeen;
     int _videosWatched = 0;
+    /// Told of each level as its play begins, with the number of levels begun so far.
+    std::function<void(int level)> _onLevel;
+    int _levelsBegun = 0;
+    bool _levelCounted = false;
 };
 
 } // namespace
 
 void RunMonkey(Driver& driver, int taps) {
     Monkey(driver).Play(taps);
+}
+
+void RunLevels(Driver& driver, int levels, std::ostream& out) {
+    Monkey(driver).PlayLevels(levels, out);
 }
 
 } // namespace tools

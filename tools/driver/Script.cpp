@@ -81,6 +81,8 @@ engine::Action Parse(std::string_view name, Words& words, Driver& driver, std::o
         return [&driver] { driver.ResumeApp(); };
     if (name == "monkey")
         return [&driver, taps = words.Count(0)] { RunMonkey(driver, taps); };
+    if (name == "levels")
+        return [&driver, &out, levels = words.Count(0)] { RunLevels(driver, levels, out); };
     throw UsageError("there is no such command");
 }
 

@@ -115,8 +115,11 @@ void DefaultGamePlayManager::RunClock() {
     float& time = _database.LevelData().time;
     time -= Time::Delta();
     const bool warns = time <= GameConfigs::LvWarningTime;
-    if (warns && !_level->references.IsPlayingTicksSound())
+    if (warns && !_level->references.IsPlayingTicksSound()) {
+        // Time added in the last seconds leaves the sound running, and it would outlive the level.
+        _managerSound.StopSfx(AudioFileName::Last10S);
         _managerSound.PlaySfx(AudioFileName::Last10S, false);
+    }
     _level->references.SetIsPlayingTicksSound(warns);
     if (time <= 0) {
         _managerSound.StopSfx(AudioFileName::Last10S);

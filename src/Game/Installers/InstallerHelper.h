@@ -6,9 +6,9 @@
 namespace Game::InstallerHelper {
 
 template <class T>
-Task<> Start(T& service) {
+Task<> Start(std::shared_ptr<T> service) {
     if constexpr (std::derived_from<T, IService>)
-        co_await service.Initialize();
+        co_await service->Initialize();
     co_return;
 }
 
@@ -17,7 +17,7 @@ Task<> Start(T& service) {
 template <NamedService... Services>
 Task<> InitServices(std::shared_ptr<Services>... services) {
     (ServiceLocator::Instance().Provide(services), ...);
-    (co_await Start(*services), ...);
+    (co_await Start(services), ...);
 }
 
 } // namespace Game::InstallerHelper

@@ -49,8 +49,11 @@ Task<> ServicesInstaller::InstallFirebase() {
         co_await InstallerHelper::InitServices(make_shared<NullRemote>());
 }
 
+// The launch awaits this, so what it lends outlives it.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<> ServicesInstaller::InstallGameServices(const AssetsPrefab& assets,
                                               const PurchasableDatabase& purchasableDatabase) {
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     if (!IsFirstTime(&Progress::_isGameServicesInstalled))
         co_return;
 

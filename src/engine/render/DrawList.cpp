@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -46,7 +47,7 @@ Rect BoundsOf(std::span<const Corner> polygon) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.f) * 255)) : 0;
 }
 
 int CellOf(float share, int cells) {

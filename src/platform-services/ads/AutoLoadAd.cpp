@@ -7,9 +7,9 @@
 
 namespace Kestrune::Internal {
 
-Task<bool> LoadPersistently(IAd& ad) {
+Task<bool> LoadPersistently(std::shared_ptr<IAd> ad) {
     constexpr int LongestWait = 64;
-    for (int wait = 2; !co_await ad.Load(); wait = std::min(2 * wait, LongestWait))
+    for (int wait = 2; !co_await ad->Load(); wait = std::min(2 * wait, LongestWait))
         co_await RealDelay(wait);
     co_return true;
 }

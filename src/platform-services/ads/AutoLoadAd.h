@@ -8,7 +8,8 @@
 namespace Kestrune::Internal {
 
 /// Tries to load `ad` until that succeeds, waiting 2, 4 and so on up to 64 seconds after each failure.
-Task<bool> LoadPersistently(IAd& ad);
+/// It holds the ad, since its wrapper may be gone during a wait.
+Task<bool> LoadPersistently(std::shared_ptr<IAd> ad);
 
 /// Wraps an ad of the kind `Interface`, and loads it from its start on.
 template <class Interface = IAd>
@@ -24,7 +25,7 @@ public:
     /// Joins the loading that is under way, if there is any.
     Task<bool> Load() override {
         if (!_loadTask || _loadTask->IsDone())
-            _loadTask = LoadPersistently(*_ad);
+            _loadTask = LoadPersistently(_ad);
         return *_loadTask;
     }
 
@@ -34,7 +35,7 @@ public:
     void Dispose() override { _ad->Dispose(); }
 
 protected:
-    std::unique_ptr<Interface> _ad;
+    std::shared_ptr<Interface> _ad;
 
 private:
     std::optional<Task<bool>> _loadTask;

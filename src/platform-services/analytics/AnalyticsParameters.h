@@ -12,7 +12,7 @@ namespace Kestrune {
 /// The types that every analytics service can be given. Any other fails to compile.
 using AnalyticsValue = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string>;
 
-/// Numbers in their shortest exact form, always with a point; a bool as 1 or 0.
+/// Numbers in their shortest exact form, with a point wherever they have a fraction; a bool as 1 or 0.
 std::string ToInvariantText(const AnalyticsValue& value);
 
 /// A map that keeps its keys in the order in which they first came.

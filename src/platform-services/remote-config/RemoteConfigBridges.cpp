@@ -34,23 +34,23 @@ Task<bool> FirebaseRemoteConfigBridge::Initialize() {
     if (!co_await FirebaseInitializer::Initialize())
         co_return false;
     sdk::IRemoteSettings& instance = sdk::Get<sdk::IRemoteSettings>();
-    co_await ApplyFetchedData(instance); // what an earlier run fetched
+    co_await ApplyFetchedData(&instance); // what an earlier run fetched
     co_await instance.SetDefaults(*_defaults);
     _instance = &instance;
     if (_isRealTime)
         instance.Listen(std::bind_front(&FirebaseRemoteConfigBridge::OnRealTimeConfigUpdateListener, this));
     co_await instance.Fetch();
     if (_isRealTime)
-        co_await ApplyFetchedData(instance);
+        co_await ApplyFetchedData(&instance);
     co_return true;
 }
 
-Task<> FirebaseRemoteConfigBridge::ApplyFetchedData(sdk::IRemoteSettings& instance) {
-    const sdk::FetchInfo fetch = instance.LastFetch();
+Task<> FirebaseRemoteConfigBridge::ApplyFetchedData(sdk::IRemoteSettings* instance) {
+    const sdk::FetchInfo fetch = instance->LastFetch();
     if (fetch.status != sdk::FetchStatus::Success || fetch.time <= _lastActivateTime)
         co_return;
     _lastActivateTime = fetch.time;
-    co_await instance.Activate();
+    co_await instance->Activate();
     FastLog::Info(fmt::format("{0} Remote data loaded and ready. Last fetch time {1:%F %T}",
                               RemoteConfigLogPrefix,
                               fmt::localtime(std::chrono::system_clock::to_time_t(_lastActivateTime))));

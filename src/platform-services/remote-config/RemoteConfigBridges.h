@@ -42,7 +42,7 @@ public:
     std::string GetString(const std::string& key) override { return Instance().GetString(key); }
 
 private:
-    Task<> ApplyFetchedData(sdk::IRemoteSettings& instance);
+    Task<> ApplyFetchedData(sdk::IRemoteSettings* instance);
     void OnRealTimeConfigUpdateListener(const sdk::SettingsUpdate& update);
     Task<> ActivateUpdate();
     const sdk::IRemoteSettings& Instance() const;

@@ -50,11 +50,16 @@ TEST_F(DatabaseTest, ManySavesMakeOneWriteAtTheNextTick) {
     EXPECT_EQ(Profile().gold, 50);
 }
 
-TEST_F(DatabaseTest, QuittingWritesEvenWhatAPauseHandlerChangesWithoutAskingForASave) {
-    Running();
-    Scenes::CreateObject("Level").Add<MonoPause>().SetCallback([](bool) { CurrentRun().levelIndex = 4; });
-    Restart();
-    EXPECT_EQ(CurrentRun().levelIndex, 4);
+TEST_F(DatabaseTest, PausingOrQuittingWritesEvenWhatAPauseHandlerChangesWithoutAskingForASave) {
+    for (const bool quit : {false, true}) {
+        KillAndRestart();
+        Running().inventory.AddToken(InventoryToken::Gold, 1);
+        Scenes::CreateObject("Level").Add<MonoPause>().SetCallback([](bool) { ++CurrentRun().levelIndex; });
+        quit ? Engine::Current().Quit() : Engine::Current().SetPaused(true);
+        KillAndRestart();
+        EXPECT_EQ(Profile().gold, quit ? 2 : 1) << quit;
+        EXPECT_EQ(CurrentRun().levelIndex, quit ? 3 : 2) << quit;
+    }
 }
 
 TEST_F(DatabaseTest, NothingIsWrittenBeforeTheFilesHaveBeenRead) {
@@ -113,11 +118,14 @@ TEST_F(DatabaseTest, StrayValuesAreMendedWithoutLosingTheRecord) {
 }
 
 TEST_F(DatabaseTest, AKillAtAnyStepOfAClaimLosesNothingAndNeverKeepsOnlyTheCountdown) {
-    for (int killedAt = 0; killedAt <= StepsOfAClaim; ++killedAt) {
-        SCOPED_TRACE(killedAt);
+    // A kill stops every step from its own on; a step that fails once lets the next file go on.
+    for (int killedAt = 0; killedAt <= 2 * StepsOfAClaim + 1; ++killedAt) {
+        const int step = killedAt % (StepsOfAClaim + 1);
+        const bool killed = killedAt <= StepsOfAClaim;
+        SCOPED_TRACE(fmt::format("step {}, {}", step, killed ? "killed" : "failing once"));
         KillAndRestart();
         UseVeteransFolder();
-        FailSteps(killedAt);
+        FailSteps(step, killed ? INT_MAX : step);
         Running().rewards.Claim(DailyReward::GoldMember);
         KillAndRestart();
 
@@ -143,15 +151,17 @@ TEST_F(DatabaseTest, AKillBetweenTheProfileAndTheRunNeverKeepsOnlyThePayment) {
                          [] { return CurrentRun().baseMoney; }, [] { return Profile().dynamite; }};
     for (const Trade& trade : {rubyPass, dynamite}) {
         for (int killedAt = 0; killedAt <= StepsOfAClaim; ++killedAt) {
-            KillAndRestart();
-            UseVeteransFolder();
-            const int balance = trade.paidFrom();
-            const int goods = trade.gained();
-            FailSteps(killedAt);
-            trade.make();
-            Running().database.SaveNow();
-            KillAndRestart();
-            EXPECT_TRUE(trade.paidFrom() == balance || trade.gained() > goods) << killedAt;
+            for (const int lastFailing : {INT_MAX, killedAt}) {
+                KillAndRestart();
+                UseVeteransFolder();
+                const int balance = trade.paidFrom();
+                const int goods = trade.gained();
+                FailSteps(killedAt, lastFailing);
+                trade.make();
+                Running().database.SaveNow();
+                KillAndRestart();
+                EXPECT_TRUE(trade.paidFrom() == balance || trade.gained() > goods) << killedAt;
+            }
         }
     }
 }

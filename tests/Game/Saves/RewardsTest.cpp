@@ -1,4 +1,5 @@
 #include "SavedGameTest.h"
+#include "support/ScopedEnvironment.h"
 
 namespace Game {
 namespace {
@@ -14,6 +15,17 @@ TEST_F(RewardsTest, ACountdownRunsOnWhileTheGameIsClosed) {
     EXPECT_FALSE(Running().countdowns.IsTimeOut("Day"));
     wallClock += 1h;
     EXPECT_TRUE(Running().countdowns.IsTimeOut("Day"));
+}
+
+TEST_F(RewardsTest, ASummerTimeChangeMovesNoCountdown) {
+    const support::ScopedEnvironment zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    // Noon on the days before the clocks go forward and back.
+    for (const std::int64_t noon : {1'774'699'200, 1'792'843'200}) {
+        wallClock = WallTime(std::chrono::seconds(noon));
+        Running().countdowns.SetCountdownFromNow("Day", 24h);
+        wallClock += 23h;
+        EXPECT_EQ(Running().countdowns.GetCountDownTimeLeft("Day"), 1h) << noon;
+    }
 }
 
 TEST_F(RewardsTest, AppendingCountsFromTheOldEndOrElseFromNow) {

@@ -103,8 +103,11 @@ TEST(SaveFormat, RefusesAnotherRecordAndAFileCutAnywhere) {
 TEST(SaveFormat, HostileLengthsAndDepthsCostNothing) {
     constexpr std::int32_t Huge = std::numeric_limits<std::int32_t>::max();
     std::string nested;
-    for (int id = 1; id < 100'000; ++id)
+    std::string texts;
+    for (int id = 1; id < 100'000; ++id) {
         nested += "\x10" + Int32(id) + Int32(1);
+        texts += "\x06" + Int32(id) + '\0';
+    }
     const std::map<std::string, std::string> streams{
         {"a text of 32 GB", "\x06" + Int32(1) + "\xff\xff\xff\xff\x7f"},
         {"an array that is not there", "\x0f" + Int32(1) + Int32(Huge) + "\x09"},
@@ -113,6 +116,8 @@ TEST(SaveFormat, HostileLengthsAndDepthsCostNothing) {
         {"endless members", "\x04" + Int32(1) + "\x01X" + Int32(Huge)},
         {"a class that is its own declaration", "\x01" + Int32(1) + Int32(1)},
         {"deep nesting", nested},
+        {"a hundred thousand texts", texts},
+        {"a million values", "\x0f" + Int32(1) + Int32(1'000'000) + "\x01" + std::string(1'000'000, '\1')},
     };
     for (const auto& [what, records] : streams)
         EXPECT_THROW(nrbf::Document(Stream(records)), FormatError) << what;
@@ -124,10 +129,10 @@ TEST(SaveFormat, HostileLengthsAndDepthsCostNothing) {
     EXPECT_THROW(Decode<TrackingData>(TrackingStream(1, Int32(1) + "\x09" + Int32(4))), FormatError)
         << "a cycle";
 
-    std::string copies = Int32(100'000) + "\x06" + Int32(5) + "\x80\x80\x40" + std::string(1 << 20, 'x');
-    for (int i = 1; i < 100'000; ++i)
+    std::string copies = Int32(50'000) + "\x06" + Int32(5) + "\x80\x80\x40" + std::string(1 << 20, 'x');
+    for (int i = 1; i < 50'000; ++i)
         copies += "\x09" + Int32(5);
-    EXPECT_THROW(Decode<TrackingData>(TrackingStream(100'000, copies)), FormatError) << "100 GB of copies";
+    EXPECT_THROW(Decode<TrackingData>(TrackingStream(50'000, copies)), FormatError) << "50 GB of copies";
 }
 
 TEST(SaveFormat, RefusesValuesThatCouldNotBePlayedWith) {

@@ -1,6 +1,8 @@
 #include "support/game/GameTest.h"
 
 #include "driver/Script.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
 
 #include <sstream>
 
@@ -68,6 +70,17 @@ std::string GameTest::Play(std::string_view script) {
 
 bool GameTest::Logged(std::string_view part) const {
     return std::ranges::any_of(log, [part](const std::string& line) { return line.find(part) != line.npos; });
+}
+
+int GameTest::PlayingSounds(std::initializer_list<std::string_view> clips) {
+    std::vector<engine::AudioClip> wanted;
+    for (const std::string_view clip : clips)
+        wanted.emplace_back(clip);
+    const auto sources = engine::Scenes::PersistentRoot().GetAllInChildren<engine::AudioSource>();
+    return static_cast<int>(
+        std::ranges::count_if(sources, [&](const engine::Ref<engine::AudioSource>& source) {
+            return source->IsPlaying() && std::ranges::count(wanted, source->clip) > 0;
+        }));
 }
 
 } // namespace support

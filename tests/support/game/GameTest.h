@@ -39,6 +39,8 @@ protected:
     }
 
     bool Logged(std::string_view part) const;
+    /// How many sound sources play one of these clips.
+    static int PlayingSounds(std::initializer_list<std::string_view> clips);
     const std::vector<std::string>& OpenedUrls() { return Drive().OpenedUrls(); }
     std::vector<std::string> TakeExceptions() { return std::exchange(_exceptions, {}); }
 

@@ -4,7 +4,6 @@
 #include "Game/GamePlay/Rope/Rotate.h"
 #include "Game/Installers/LaunchInstaller.h"
 #include "Game/Manager/LevelFolder.h"
-#include "engine/audio/AudioSource.h"
 
 namespace support {
 
@@ -97,11 +96,7 @@ std::vector<ItemTag> LevelTest::Tags() {
 }
 
 int LevelTest::PullLoops() {
-    const std::array clips{AudioClip("audio/pull"), AudioClip("audio/pull-org")};
-    const auto sources = Scenes::PersistentRoot().GetAllInChildren<AudioSource>();
-    return static_cast<int>(std::ranges::count_if(sources, [&](const Ref<AudioSource>& source) {
-        return source->IsPlaying() && std::ranges::count(clips, source->clip) > 0;
-    }));
+    return PlayingSounds({"audio/pull", "audio/pull-org"});
 }
 
 } // namespace support

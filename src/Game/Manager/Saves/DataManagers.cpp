@@ -19,11 +19,11 @@ FileDataManager::FileDataManager(DataFormat format, std::string_view fileName)
     : _format(format), _writePath(DataDir() / fileName) {
     Engine::Current().On(Phase::LateUpdate, [self = Ref(this)] {
         if (self && Time::Now() >= self->_retryTime)
-            self->Retry();
+            self->WriteInOrder();
     });
     Engine::Current().On(Phase::Flush, [self = Ref(this)] {
         if (self)
-            self->Retry();
+            self->WriteInOrder();
     });
 }
 
@@ -42,8 +42,13 @@ void FileDataManager::Read(std::string_view key, const Decoder& decode) {
 
 bool FileDataManager::Write(std::string_view key, std::string_view bytes) {
     File file{PathOf(key), std::string(bytes)};
-    std::erase_if(_unwritten, [&](const File& older) { return older.path == file.path; });
-    return WriteOrKeep(std::move(file));
+    const auto queued = std::ranges::find(_unwritten, file.path, &File::path);
+    if (queued == _unwritten.end())
+        _unwritten.push_back(std::move(file));
+    else
+        queued->bytes = std::move(file.bytes);
+    WriteInOrder();
+    return std::ranges::find(_unwritten, PathOf(key), &File::path) == _unwritten.end();
 }
 
 std::filesystem::path FileDataManager::PathOf(std::string_view key) const {
@@ -64,7 +69,7 @@ bool FileDataManager::TrySetAside(const std::filesystem::path& path) {
     return true;
 }
 
-bool FileDataManager::WriteOrKeep(File file) {
+bool FileDataManager::TryWrite(const File& file) {
     try {
         if (!_damaged.contains(file.path) || TrySetAside(file.path)) {
             ReplaceFile(file.path, file.bytes);
@@ -73,15 +78,15 @@ bool FileDataManager::WriteOrKeep(File file) {
     } catch (const std::system_error& error) {
         Log::Error("Cannot save: {}", error.what());
     }
-    if (_unwritten.empty())
-        _retryTime = Time::Now() + RetryInterval;
-    _unwritten.push_back(std::move(file));
     return false;
 }
 
-void FileDataManager::Retry() {
-    for (File& file : std::exchange(_unwritten, {}))
-        WriteOrKeep(std::move(file));
+void FileDataManager::WriteInOrder() {
+    const bool waiting = !_unwritten.empty() && Time::Now() < _retryTime;
+    while (!_unwritten.empty() && TryWrite(_unwritten.front()))
+        _unwritten.erase(_unwritten.begin());
+    if (!_unwritten.empty() && !waiting)
+        _retryTime = Time::Now() + RetryInterval;
 }
 
 EditorDataManager::EditorDataManager() : FileDataManager(DataFormat::Json, "{0}data.json") {

@@ -11,8 +11,8 @@
 namespace Game {
 
 /// Keeps each key in a file of the data folder, and lets no failure out. A file that cannot be read is
-/// renamed aside. A write that fails leaves the old file, and is tried again every two seconds and when
-/// the app is paused or quits.
+/// renamed aside. A write that fails leaves the old file, holds back the writes after it, and is tried
+/// again every two seconds and when the app is paused or quits.
 class FileDataManager : public IDataManager, public Tracked {
 public:
     DataFormat Format() const override { return _format; }
@@ -31,12 +31,14 @@ private:
 
     std::filesystem::path PathOf(std::string_view key) const;
     bool TrySetAside(const std::filesystem::path& path);
-    bool WriteOrKeep(File file);
-    void Retry();
+    bool TryWrite(const File& file);
+    /// Stops at the first that fails: a file never reaches the disk ahead of one that was asked for
+    /// earlier, so a gain written before its payment stays so.
+    void WriteInOrder();
 
     DataFormat _format;
     std::filesystem::path _writePath;
-    /// In the order in which they were asked for.
+    /// In the order in which they were first asked for; a newer value of a file takes its place.
     std::vector<File> _unwritten;
     double _retryTime = 0;
     /// Unreadable files that are still in their place, and must not be overwritten.

@@ -89,7 +89,7 @@ void SceneLoading::Claim(int factor) {
     _nextSceneTask.Complete(Names::SceneMarket);
 }
 
-Task<> SceneLoading::Preload(const std::string& sceneName) const {
+Task<> SceneLoading::Preload(std::string sceneName) const {
     LevelPlayData& run = _database->LevelData();
     if (sceneName == Names::SceneGame && _remoteConfig->IsGenerateLevelRumTime() &&
         run.levelIndex > GameConfigs::LvMax)

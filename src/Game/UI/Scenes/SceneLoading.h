@@ -50,7 +50,7 @@ private:
     Routine ClaimByVideo();
     bool CanClaim() const { return !_nextSceneTask.IsDone() && !_video.IsRunning(); }
     void Claim(int factor);
-    Task<> Preload(const std::string& sceneName) const;
+    Task<> Preload(std::string sceneName) const;
 
     Inject<IDatabaseManager> _database;
     Inject<IManagerAd> _managerAd;

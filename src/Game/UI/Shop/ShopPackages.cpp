@@ -20,9 +20,12 @@ bool Exchange(const PurchasableItemPackage& package, IPurchaseManager& purchases
     return true;
 }
 
-/// Not the card's routine: a video that was watched pays even if the card is gone by then.
+/// Not the card's routine: a video that was watched pays even if the card is gone by then. The package
+/// and the services belong to the engine, which outlives every task on its loop.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<> ExchangeForVideo(const PurchasableItemPackage& package, IManagerAd& ads, IPurchaseManager& purchases,
                         IManagerSound& sound) {
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     if (co_await ads.ShowVideoReward())
         Exchange(package, purchases, sound);
 }

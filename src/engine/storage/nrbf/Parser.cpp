@@ -7,6 +7,9 @@ namespace {
 
 constexpr int MaxDepth = 16;
 constexpr std::int32_t MaxMembers = 256;
+/// Objects and values that are not null, all told. Records hold a few hundred; each entry costs some
+/// 50 times the bytes that it may take in a file.
+constexpr std::int32_t MaxEntries = 1 << 16;
 
 void Require(bool holds, const char* otherwise) {
     if (!holds)
@@ -37,6 +40,10 @@ T Parser::Raw() {
     T value;
     std::memcpy(&value, Take(sizeof value).data(), sizeof value);
     return value;
+}
+
+void Parser::Spend() {
+    Require(++_entries <= MaxEntries, "The stream holds too many values");
 }
 
 std::int32_t Parser::Count() {
@@ -107,6 +114,7 @@ Value Parser::Record(RecordType type) {
         return Number(Raw<PrimitiveType>());
     const auto id = Raw<std::int32_t>();
     if (type != RecordType::MemberReference) {
+        Spend();
         Require(++_depth <= MaxDepth, "Objects are nested too deeply");
         Require(_objects.emplace(id, Definition(type, id)).second, "An id is used twice");
         --_depth;
@@ -119,14 +127,19 @@ std::vector<Slot> Parser::Slots(std::int32_t count,
     std::vector<Slot> slots;
     for (std::int32_t index = 0; index < count;) {
         std::int32_t filled = 1;
+        std::optional<Value> value;
         if (const PrimitiveType primitive = primitiveAt(index); primitive != PrimitiveType::None)
-            slots.push_back({index, Number(primitive)});
+            value = Number(primitive);
         else if (const RecordType type = NextRecordType(); type == RecordType::ObjectNullMultiple256)
             filled = Raw<std::uint8_t>();
         else if (type == RecordType::ObjectNullMultiple)
             filled = Count();
         else if (type != RecordType::ObjectNull)
-            slots.push_back({index, Record(type)});
+            value = Record(type);
+        if (value) {
+            Spend();
+            slots.push_back({index, *value});
+        }
         Require(filled <= count - index, "A run of nulls is too long");
         index += filled;
     }

@@ -6,7 +6,8 @@
 
 namespace engine::nrbf {
 
-/// Fills a `Document`. It never reserves room for a count, and every step of a loop uses up bytes.
+/// Fills a `Document`. It never reserves room for a count, every step of a loop uses up bytes, and the
+/// number of entries is bounded.
 class Parser {
 public:
     Parser(std::string_view bytes, std::map<std::int32_t, Document::Object>& objects)
@@ -18,6 +19,8 @@ public:
 private:
     using Layout = std::shared_ptr<const ClassLayout>;
 
+    /// Counts one more entry against the stream's limit.
+    void Spend();
     std::string_view Take(std::size_t count);
     template <class T>
     T Raw();
@@ -41,6 +44,7 @@ private:
     std::map<std::int32_t, Document::Object>& _objects;
     std::map<std::int32_t, Layout> _layouts;
     int _depth = 0;
+    std::int32_t _entries = 0;
 };
 
 } // namespace engine::nrbf

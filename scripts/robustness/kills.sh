@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Usage: kills.sh BUILD SAVE CHAIN KILLS
+# Plays from a copy of tests/data/saves/SAVE and kills the game KILLS times at random moments of its play,
+# each time starting it again on what the last one left. The game must start again without finding a damaged
+# file. If READ_SAVES names the published format's reader, it must read the data folder after each kill too.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=$1 save=$2 chain=$3 kills=$4
+drive=build/$build/bin/vantrelo-drive
+logs=build/$build/robustness/kills/$save-$chain
+rm -rf "$logs"
+mkdir -p "$logs/data"
+cp -r "tests/data/saves/$save/." "$logs/data"
+
+lines() {
+  { wc -l <"$1"; } 2>/dev/null || echo 0
+}
+
+fail() {
+  echo "Kill $kill of chain $save-$chain: $1; see $logs" >&2
+  exit 1
+}
+
+RANDOM=$chain
+for ((kill = 1; kill <= kills; kill++)); do
+  journal=$(lines "$logs/data/analytics.jsonl")
+  nice "$drive" --data-dir "$logs/data" --seed $((chain * 1000 + kill)) - <<<"monkey 1000000" >"$logs/play.log" 2>&1 &
+  # Once it is playing, which under load may take some seconds.
+  for _ in {1..300}; do
+    (($(lines "$logs/data/analytics.jsonl") > journal)) && break
+    sleep 0.1
+  done
+  sleep "$((RANDOM % 4)).$((RANDOM % 10))"
+  kill -KILL $! 2>/dev/null || fail "the game had ended by itself: $(tail -1 "$logs/play.log")"
+  wait $! 2>/dev/null || true
+
+  nice "$drive" --data-dir "$logs/data" - <<<"until SceneMenu 60" >"$logs/start.log" 2>&1 ||
+    fail "it did not start again: $(grep -m1 'vantrelo-drive:' "$logs/start.log")"
+  ! grep -q 'Cannot read\|cannot be read\|damaged\|Sanitizer\|runtime error' "$logs/start.log" ||
+    fail "$(grep -m1 'Cannot read\|cannot be read\|damaged\|Sanitizer\|runtime error' "$logs/start.log")"
+  if [[ -n ${READ_SAVES:-} ]]; then
+    "$READ_SAVES" "$logs/data" >"$logs/read.json" 2>&1 || fail "the published reader refused a file"
+    # Sessions and levels played only ever grow, unless a kill cost the player their profile.
+    progress=$(python3 -c 'import json, sys; p = json.load(sys.stdin)["kDBM-pd"]
+print(p["session"], p["totalLevelPlayed"])' <"$logs/read.json")
+    read -r sessions played <<<"$progress"
+    ((sessions >= ${last_sessions:-0} && played >= ${last_played:-0})) ||
+      fail "the profile went back from $last_sessions sessions and $last_played levels to $progress"
+    last_sessions=$sessions last_played=$played
+  fi
+done
+echo "Chain $save-$chain: $kills kills, and every start after them read its files."
