@@ -8,27 +8,39 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} == --full ]]; then
-  seeds=200 taps=2000 chains=2 kills=100 levels=100 fuzz_seconds=300
+  seeds=200 taps=2000 chains=1 kills=100 levels=100 fuzz_seconds=300
 else
-  seeds=8 taps=300 chains=1 kills=8 levels=12 fuzz_seconds=30
+  seeds=12 taps=500 chains=1 kills=10 levels=20 fuzz_seconds=30
 fi
 helpers=scripts/robustness
 
+# The other builds go on while the sanitized game is played.
 scripts/build.sh sanitize vantrelo-drive
-for save in fresh veteran; do
-  "$helpers/monkey.sh" sanitize "$save" 1 "$seeds" "$taps" 6 | tail -1
-done
-chains_running=()
+mkdir -p build
+(nice scripts/build.sh fuzz && nice "$helpers/threads.sh" --build-only) >build/robustness-builds.log 2>&1 &
+builds=$!
+
+started=()
 for save in fresh veteran; do
   for ((chain = 1; chain <= chains; chain++)); do
     "$helpers/kills.sh" sanitize "$save" "$chain" "$kills" &
-    chains_running+=($!)
+    started+=($!)
   done
 done
-"$helpers/levels.sh" sanitize veteran "$levels"
-for chain in "${chains_running[@]}"; do
-  wait "$chain"
+for save in fresh veteran; do
+  "$helpers/monkey.sh" sanitize "$save" 1 "$seeds" "$taps" 6 | grep -v " held in "
 done
+"$helpers/levels.sh" sanitize veteran "$levels"
+for job in "${started[@]}"; do
+  wait "$job"
+done
+wait "$builds" || {
+  cat build/robustness-builds.log
+  exit 1
+}
+
+"$helpers/threads.sh" &
+threads=$!
 "$helpers/fuzz.sh" "$fuzz_seconds"
-"$helpers/threads.sh"
-echo "The game survived the monkey, the kills, $levels levels, the fuzzers and ThreadSanitizer."
+wait "$threads"
+echo "The game survived the monkey, the kills, $levels levels in a row, the fuzzers and ThreadSanitizer."

@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-seconds=$1
 nice scripts/build.sh fuzz
-cmake build/fuzz -DVANTRELO_FUZZ_SECONDS="$seconds" >/dev/null
+cmake build/fuzz -DVANTRELO_FUZZ_SECONDS="$1" >/dev/null
 nice ctest --test-dir build/fuzz --parallel 8 --output-on-failure --no-tests=error

@@ -13,6 +13,10 @@ rm -rf "$logs"
 mkdir -p "$logs/data"
 cp -r "tests/data/saves/$save/." "$logs/data"
 
+lines() {
+  { wc -l <"$1"; } 2>/dev/null || echo 0
+}
+
 fail() {
   echo "Kill $kill of chain $save-$chain: $1; see $logs" >&2
   exit 1
@@ -20,11 +24,11 @@ fail() {
 
 RANDOM=$chain
 for ((kill = 1; kill <= kills; kill++)); do
-  journal=$(wc -l <"$logs/data/analytics.jsonl" 2>/dev/null || echo 0)
+  journal=$(lines "$logs/data/analytics.jsonl")
   nice "$drive" --data-dir "$logs/data" --seed $((chain * 1000 + kill)) - <<<"monkey 1000000" >"$logs/play.log" 2>&1 &
   # Once it is playing, which under load may take some seconds.
   for _ in {1..300}; do
-    (($(wc -l <"$logs/data/analytics.jsonl" 2>/dev/null || echo 0) > journal)) && break
+    (($(lines "$logs/data/analytics.jsonl") > journal)) && break
     sleep 0.1
   done
   sleep "$((RANDOM % 4)).$((RANDOM % 10))"
@@ -37,6 +41,13 @@ for ((kill = 1; kill <= kills; kill++)); do
     fail "$(grep -m1 'Cannot read\|cannot be read\|damaged\|Sanitizer\|runtime error' "$logs/start.log")"
   if [[ -n ${READ_SAVES:-} ]]; then
     "$READ_SAVES" "$logs/data" >"$logs/read.json" 2>&1 || fail "the published reader refused a file"
+    # Sessions and levels played only ever grow, unless a kill cost the player their profile.
+    progress=$(python3 -c 'import json, sys; p = json.load(sys.stdin)["kDBM-pd"]
+print(p["session"], p["totalLevelPlayed"])' <"$logs/read.json")
+    read -r sessions played <<<"$progress"
+    ((sessions >= ${last_sessions:-0} && played >= ${last_played:-0})) ||
+      fail "the profile went back from $last_sessions sessions and $last_played levels to $progress"
+    last_sessions=$sessions last_played=$played
   fi
 done
 echo "Chain $save-$chain: $kills kills, and every start after them read its files."

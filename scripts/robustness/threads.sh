@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: threads.sh [--build-only]
 # Builds the tests of the network, the phone's plug-ins and the tester channel under ThreadSanitizer, and runs
 # them: these are the paths on which other threads talk to the main loop.
 set -euo pipefail
@@ -6,7 +7,8 @@ cd "$(dirname "$0")/../.."
 
 programs=(test-sdk test-framework test-tester test-platform-services)
 nice scripts/build.sh threads "${programs[@]}"
+[[ ${1:-} != --build-only ]] || exit 0
 mkdir -p build/threads/robustness
 printf '%s\n' "${programs[@]}" | TSAN_OPTIONS=halt_on_error=1 xargs -P ${#programs[@]} -I{} bash -c \
-  'nice build/threads/bin/{} >build/threads/robustness/{}.log 2>&1 && echo "{} held" ||
+  'nice build/threads/bin/{} >build/threads/robustness/{}.log 2>&1 && echo "{} held under ThreadSanitizer" ||
    { cat build/threads/robustness/{}.log; echo "{} FAILED"; exit 1; }'
