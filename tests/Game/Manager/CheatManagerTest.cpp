@@ -37,8 +37,13 @@ protected:
 
 TEST_F(CheatManagerTest, AnotherDeviceTakesNoCommands) {
     StartToMenu();
-    Type("CheatGold\t500");
-    EXPECT_EQ(Level().baseMoney, 0);
+    for (const char* line : {"CheatGold\t500", "CheatLevel\t5", "Skip Level", "CheatVip", "NOTIFY_GIFT_HOUR",
+                             "test-notification\tbasic-time-5-0-Quartzite-There"})
+        Type(line);
+    EXPECT_EQ(std::tuple(Level().baseMoney, Level().levelIndex), std::tuple(0, 1));
+    Play("wait 60");
+    EXPECT_FALSE(Logged("Gift received!"));
+    EXPECT_FALSE(Logged("Quartzite"));
 }
 
 TEST_F(CheatManagerTest, CommandsDuringTheLaunchDoNotCutTheStartUpShort) {
@@ -80,6 +85,26 @@ TEST_F(CheatManagerTest, GrantsTheVipPackageAndSchedulesANotification) {
     EXPECT_FALSE(Logged("Lucky you!"));
     Play("wait 4");
     EXPECT_TRUE(Logged("Lucky you!"));
+}
+
+TEST_F(CheatManagerTest, EachReminderCommandSchedulesItsOwnNotification) {
+    StartOnTesterDevice();
+    const std::pair<const char*, const char*> reminders[] = {
+        {"NOTIFY_GIFT_HOUR", "Gift received!"},
+        {"NOTIFY_NEW_DAY", "Rise and shine"},
+        {"NOTIFY_END_DAY", "It's a long day"},
+        {"NOTIFY_7_DAYS", "Get back in the gold rush"},
+        {"NOTIFY_5_DAYS", "Your equipment getting rusty"},
+        {"NOTIFY_2_DAYS", "Where have you been?"}};
+    for (const auto& [command, title] : reminders)
+        Type(command);
+    log.clear();
+    Play("wait 155");
+    for (const auto& [command, title] : reminders)
+        EXPECT_TRUE(Logged(title)) << command;
+    Type("test-notification\tbasic-time-5-0-Quartzite-There");
+    Play("wait 6");
+    EXPECT_TRUE(Logged("Quartzite"));
 }
 
 TEST_F(CheatManagerTest, ADifficultyIsForcedOnlyAboveTheDesignedLevels) {
