@@ -361,6 +361,8 @@ def write_folder(folder, level, serials):
         write_level(os.path.join(folder, key + ".json"), name, lay)
         meta.append(f"{key},1,{lay.value()}")
         keys.append(key)
+    # Drawn from the cloud, a difficulty's last name never comes up: it repeats the first.
+    meta.append(meta[1])
     with open(os.path.join(folder, "Meta.csv"), "w") as out:
         out.write("\n".join(meta) + "\n")
     return keys
