@@ -1,95 +1,77 @@
 #include "Game/UI/Scenes/TestScenes.h"
-#include "content/TestScenes.h"
-#include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "support/game/GameTest.h"
 
-namespace engine {
+namespace Game {
 namespace {
 
-/// Each scene that a developer opens with --scene, and what its button does.
+/// A developer's scene, opened with `--scene`.
 class TestScenesTest : public support::GameTest {
 protected:
     void Open(const char* scene) {
         options.boot.scene = scene;
         Start();
-        Drive().Until(std::string(scene) + "/Stage");
-    }
-
-    static int SoundsPlaying() {
-        int playing = 0;
-        for (GameObject* root : {&Scenes::Root(), &Scenes::PersistentRoot()})
-            for (const Ref<AudioSource>& source : root->GetAllInChildren<AudioSource>())
-                playing += source->IsPlaying();
-        return playing;
+        Play(fmt::format("until {}\nwait 1", scene));
     }
 };
 
 TEST_F(TestScenesTest, TheNumberRollsUpToItsEnd) {
     Open("SceneTest");
-    Drive().Expect("txt", "0");
-    Drive().Tap("btnStartCounting");
-    Drive().RunFrames(3);
-    EXPECT_NE(Drive().Text("txt"), "1000");
-    Drive().Wait(2);
-    Drive().Expect("txt", "1000");
+    Play("tap btnStartCounting\nwait 0.3");
+    const int midway = std::stoi(Play("text txt"));
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1000);
+    Play("wait 5\nexpect txt 1000");
+    EXPECT_FALSE(Drive().Find("SceneMenu"));
 }
 
-TEST_F(TestScenesTest, TheNuggetDashesAndComesBack) {
+TEST_F(TestScenesTest, TheDashMovesItsPictureAndBringsItToRest) {
     Open("TestAnimation");
-    const Vec2 start = Drive().Get("nugget").Position();
-    Drive().Tap("btnTest");
-    Drive().Wait(2);
-    const Vec2 there = Drive().Get("nugget").Position();
-    EXPECT_GT(glm::distance(start, there), 1);
-    Drive().Tap("btnTest");
-    Drive().Wait(2);
-    EXPECT_LT(glm::distance(start, Drive().Get("nugget").Position()), 0.01f);
+    const GameObject& nugget = Drive().Get("nugget");
+    const engine::Vec2 start = nugget.Position();
+    Play("tap btnTest\nwait 3");
+    const engine::Vec2 end = nugget.Position();
+    EXPECT_GT(glm::distance(start, end), 1);
+    Play("wait 1");
+    EXPECT_EQ(nugget.Position(), end);
 }
 
-TEST_F(TestScenesTest, EverySoundAndTheMusicPlay) {
+TEST_F(TestScenesTest, EveryMusicAndSoundButtonPlaysIt) {
     Open("TestAudio");
-    Drive().Tap("btnLevelBg");
-    EXPECT_GE(SoundsPlaying(), 1);
-    Drive().Tap("btnStopMusic");
-    Drive().Wait(3);
-    EXPECT_EQ(SoundsPlaying(), 0);
-    for (const char* sound : {"btnDig", "btnExplosive", "btnSound197"}) {
-        Drive().Tap(sound);
-        EXPECT_GE(SoundsPlaying(), 1) << sound;
+    Play("tap btnLevelBg\nwait 0.2");
+    EXPECT_EQ(PlayingSounds({"audio/level-bg"}), 1);
+    Play("tap btnStopMusic\nwait 0.5");
+    EXPECT_EQ(PlayingSounds({"audio/level-bg"}), 0);
+    for (const auto& [button, clip] : {std::pair("btnDig", "audio/dig"),
+                                       {"btnExplosive", "audio/explosive"},
+                                       {"btnSound197", "audio/sound-197"}}) {
+        Play(fmt::format("tap {}\nwait 0.1", button));
+        EXPECT_EQ(PlayingSounds({clip}), 1) << button;
     }
 }
 
-TEST_F(TestScenesTest, TheSpeakerBlipsOnceAWord) {
+TEST_F(TestScenesTest, TheTalkBlipsOnceAWordAndTheTypewriterTypesItsText) {
     Open("TestAudioTalking");
-    const Game::TestAudioTalking& test =
-        *Drive().Get("TestAudioTalking").GetInChildren<Game::TestAudioTalking>();
+    const TestAudioTalking& test = *Drive().Get("TestAudioTalking").GetInChildren<TestAudioTalking>();
     const AudioSource& voice = *test.audioTalking->Object().Get<AudioSource>();
-    // Each blip has a pitch of its own, and the first sounds at once, once the game has run for longer than
-    // the least space between two blips.
-    Drive().Wait(1);
+    // Each blip has a pitch of its own, and the first sounds at once.
     int blips = 0;
     float pitch = voice.pitch;
     Drive().Tap("btnTest");
-    EXPECT_GE(SoundsPlaying(), 1);
     for (; Drive().RunUntil([&] { return voice.pitch != pitch; }, 0.5); ++blips)
         pitch = voice.pitch;
     EXPECT_EQ(blips, 8) << test.text;
-    Drive().Wait(3);
-    EXPECT_EQ(SoundsPlaying(), 0) << "eight words at 0.15 s each are over";
-}
+    Quit();
 
-TEST_F(TestScenesTest, TheTypewriterTypesItsText) {
     Open("TestTextTypingV2");
-    Drive().Expect("txt", "...");
-    const Label& card = *Drive().Get("txt").Get<Label>();
-    Drive().Tap("btnTest");
-    Drive().Wait(0.3);
+    const std::string content = Drive().Get("TestTextTypingV2").GetInChildren<TestTextTypingV2>()->content;
+    const Label& card = *Drive().Get("card/txt").Get<Label>();
+    Play("tap btnTest\nwait 0.3");
     const std::string typing = card.Text();
-    Drive().Wait(10);
-    EXPECT_THAT(Drive().Text("txt"), testing::StartsWith("There is gold in these hills"));
+    EXPECT_EQ(Play("text card/txt"), content + "\n");
+    Play("wait 10");
     EXPECT_NE(card.Text(), typing) << "the last characters fade in later";
 }
 
 } // namespace
-} // namespace engine
+} // namespace Game

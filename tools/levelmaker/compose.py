@@ -8,11 +8,12 @@ same files.
 
     compose.py levels ASSETS_DIR          # assets/levels/Lv1 ... Lv10, their meta tables
     compose.py candidates DIR COUNT [LEVEL...]  # more of them, to pick from with vantrelo-levelmaker check
-    compose.py random PROJECT_DIR         # drafts, to be rated by vantrelo-levelmaker rate
-    compose.py gather-random PROJECT_DIR CANDIDATES_DIR   # once rated: up to six of each rating
+    compose.py random PROJECT_DIR [FIRST] # drafts from serial FIRST on, to be rated by vantrelo-levelmaker rate
+    compose.py gather-random PROJECT_DIR CANDIDATES_DIR [LOW HIGH]  # once rated: six of each rating
     compose.py ship-random CANDIDATES_DIR CHECK_OUTPUT ASSETS_DIR
 
-The folder Random ships three of each rating from 3 to 11 that the check's search finished at every size,
+The seams of diamonds (serials from 301) give the ratings 2 to 5; the other drafts give 6 to 11. The folder
+Random ships three of each rating from 3 to 11 that the check's search finished at every size,
 and one of rating 2 as its last difficulty, renumbered in that order.
 """
 
@@ -360,6 +361,8 @@ def write_folder(folder, level, serials):
         write_level(os.path.join(folder, key + ".json"), name, lay)
         meta.append(f"{key},1,{lay.value()}")
         keys.append(key)
+    # Drawn from the cloud, a difficulty's last name never comes up: it repeats the first.
+    meta.append(meta[1])
     with open(os.path.join(folder, "Meta.csv"), "w") as out:
         out.write("\n".join(meta) + "\n")
     return keys
@@ -384,22 +387,28 @@ def make_candidates(folder, count, levels):
 RICHES = ["Gold500", "Diamond", "Gold250", "Gold500", "Diamond", "Diamond", "Gold500", "Diamond", "Gold250"]
 
 
-def make_random(project):
+def make_random(project, first=1):
     """Drafts from the recipes of levels 7 to 10, some with riches near the miner added, some thinned."""
     folder = os.path.join(project, "Assets", "Editor Default Resources", "LevelGenerate", "Random")
     os.makedirs(folder, exist_ok=True)
     goal = GOAL_INCREASE[9]
-    # The third hundred are strewn with diamonds near the miner.
-    for serial in [*range(1, 91), *range(101, 146), *range(201, 266)]:
+    for serial in [*range(1, 91), *range(101, 146), *range(301, 366)]:
+        if serial < first:
+            continue
         rng = random.Random(serial)
         level = rng.choice([7, 8, 9, 10])
-        # The second hundred are the richest, for the quickest ratings.
+        # The second hundred are the richest, for the quickest ratings; the fourth have seams of diamonds
+        # near the miner.
         extra = rng.choice([0, 0, 1, 2, 3, 4, 5]) if serial <= 100 else rng.randint(5, 9)
-        riches = RICHES if serial <= 200 else ["Diamond"] * extra
         for attempt in range(200):
             lay = compose(level, 50000 + serial * 1000 + attempt, (0, 10**6))
+            if serial > 300:
+                seams = [["Diamond"] * (extra - extra // 2), ["Diamond"] * (extra // 2)]
+                if all(vein(lay, SHALLOW, seam) for seam in seams if seam):
+                    break
+                continue
             band = [SHALLOW, MIDDLE][rng.randint(0, 1)] if serial <= 100 else SHALLOW
-            if all(single(lay, band, tag) for tag in riches[:extra]):
+            if all(single(lay, band, tag) for tag in RICHES[:extra]):
                 break
         # A thin map loses its smallest nuggets until it is worth a little more than the goal.
         if extra == 0 and rng.random() < 0.5:
@@ -411,8 +420,9 @@ def make_random(project):
         print(f"levelRandom.{serial} {lay.value()}")
 
 
-def gather_random(project, candidates):
-    """Up to six rated layouts of each rating, for `vantrelo-levelmaker check --levels CANDIDATES --only 11`."""
+def gather_random(project, candidates, low=0, high=11):
+    """Up to six rated layouts of each rating from low to high, for `vantrelo-levelmaker check --levels
+    CANDIDATES --only 11`."""
     rated = os.path.join(project, "Assets", "LevelDatas", "Editor", "Random")
     target = os.path.join(candidates, "Random")
     os.makedirs(target, exist_ok=True)
@@ -421,7 +431,7 @@ def gather_random(project, candidates):
         for line in meta.read().split("\n")[1:]:
             if line:
                 key, rating = line.split(",")[:2]
-                if taken.setdefault(int(rating), 0) < 6:
+                if low <= int(rating) <= high and taken.setdefault(int(rating), 0) < 6:
                     taken[int(rating)] += 1
                     shutil.copy(os.path.join(rated, key + ".json"), target)
 
@@ -461,8 +471,8 @@ if __name__ == "__main__":
     elif sys.argv[1] == "candidates":
         make_candidates(sys.argv[2], int(sys.argv[3]), [int(level) for level in sys.argv[4:]] or range(1, 11))
     elif sys.argv[1] == "gather-random":
-        gather_random(sys.argv[2], sys.argv[3])
+        gather_random(sys.argv[2], sys.argv[3], *[int(rating) for rating in sys.argv[4:6]])
     elif sys.argv[1] == "ship-random":
         ship_random(sys.argv[2], sys.argv[3], sys.argv[4])
     else:
-        make_random(sys.argv[2])
+        make_random(sys.argv[2], *[int(first) for first in sys.argv[3:4]])

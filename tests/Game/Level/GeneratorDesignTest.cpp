@@ -1,109 +1,103 @@
 #include "Game/GamePlay/Generator/GeneratorDesign.h"
-#include "Game/Configs/Names.h"
-#include "Game/Manager/DesignManager.h"
-#include "engine/Scene.h"
-#include "support/EngineTest.h"
 
-#include <nlohmann/json.hpp>
+#include "support/EngineTest.h"
 
 namespace Game {
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+/// Rows for a level, as (min, max, offset, limit).
+using Rows = std::vector<ItemGenerate>;
 
-std::string Table(const Rows& rows) {
-    nlohmann::json table = nlohmann::json::array();
-    for (const auto& [name, cell] : rows)
-        table.push_back({{"ItemTag", name}, {"LevelRandom", cell}});
-    return table.dump();
+ItemGenerate Row(std::string name, float min, float max, float offset, int limit = 5) {
+    return {.ItemTag = std::move(name), .Max = max, .Min = min, .Offset = offset, .Limit = limit};
 }
 
-class GeneratorDesignTest : public support::EngineTest {
-protected:
-    void Load(const Rows& good, const Rows& harmful) {
-        const AssetsDesignRandomLevel tables{Table(good), Table(harmful),
-                                             Table({{"TotalMoney", "200-400,10,0"},
-                                                    {"Distance_Good_Items_Character", "30-50,2,0"},
-                                                    {"Distance_Harmer_Items_Character", "40-60,2,0"},
-                                                    {"Distance_Items", "0.1-0.2,0.04,0"},
-                                                    {"TotalHarmful", "5-8,1,0"}})};
-        Resources::Register(DesignPath::AutoRandomLevelDesignPath, [tables] { return tables; });
-        design.LoadDesignRandomLevel();
-    }
+/// The generator's tables for one folder, which it changes in place.
+struct Tables final : IDesignManager {
+    Task<bool> Initialize() override { co_return true; }
+    DesignLevel GetDesignLevel(int, int) override { return {}; }
+    std::string GetCurLevelName() const override { return ""; }
+    std::optional<std::string> GetLevelFolder() const override { return {}; }
+    void RateAndSave(int, int, const std::string&, int) override {}
+    void LoadDesignRandomLevel() override {}
+    std::vector<ItemGenerate>* GetGoodItemDesign(int) override { return &good; }
+    std::vector<ItemGenerate>* GetHarmerItemDesign(int) override { return &harmful; }
+    std::vector<ItemGenerate>* GetGeneralItemDesign(int) override { return general ? &*general : nullptr; }
 
-    static std::vector<float> Field(const std::vector<ItemGenerate>& rows, float ItemGenerate::* field) {
-        std::vector<float> values;
-        for (const ItemGenerate& row : rows)
-            values.push_back(row.*field);
-        return values;
-    }
-
-    DesignManager design;
+    Rows good{Row("Gold50", 30, 40, 2), Row("Gold100", 60, 70, 2), Row("Gold250", 85, 90, 2),
+              Row("Diamond", 95, 98, 2), Row("Gold500", 100, 100, 0)};
+    Rows harmful{Row("Rock", 30, 40, 5), Row("Tnt", 60, 70, 5), Row("Skull", 100, 100, 0)};
+    std::optional<Rows> general{{Row("TotalMoney", 80, 120, 10),
+                                 Row("Distance_Good_Items_Character", 30, 50, 5),
+                                 Row("Distance_Harmer_Items_Character", 20, 30, 4),
+                                 Row("Distance_Items", 0.2f, 0.5f, 0.1f), Row("TotalHarmful", 2.5f, 6, 1)}};
 };
 
-TEST_F(GeneratorDesignTest, TheRampSpendsItsStepsOnTheThresholdsFromTheLastButOneUp) {
-    Load({{"Gold50", "30-40,2,5"},
-          {"Gold100", "60-70,2,5"},
-          {"Gold250", "85-90,2,5"},
-          {"Gold500", "95-98,2,5"},
-          {"Diamond", "100-100,0,5"}},
-         {{"Stone", "30-40,5,5"}, {"Rock", "60-70,5,5"}, {"Tnt", "100-100,0,5"}});
-    GeneratorDesign(design, 13).SetDifficulty(13);
-    EXPECT_THAT(Field(*design.GetGoodItemDesign(13), &ItemGenerate::Min),
-                testing::ElementsAre(30, 60, 87, 98, 100));
-    EXPECT_THAT(Field(*design.GetHarmerItemDesign(13), &ItemGenerate::Max),
-                testing::ElementsAre(35, 60, 100));
+/// The draws need the engine's source of chance.
+using GeneratorDesignTest = support::EngineTest;
+
+std::vector<float> Column(const Rows& rows, float ItemGenerate::* end) {
+    std::vector<float> numbers;
+    for (const ItemGenerate& row : rows)
+        numbers.push_back(row.*end);
+    return numbers;
 }
 
-TEST_F(GeneratorDesignTest, TheGeneralRowsMoveWithinTheirRangesAndTheRampAddsUpOverAProcess) {
-    Load({{"Gold50", "30-40,2,5"}, {"Diamond", "100-100,0,5"}}, {{"Rock", "100-100,0,5"}});
-    GeneratorDesign first(design, 11);
-    first.SetDifficulty(11);
-    EXPECT_EQ(first.TotalMoney().Max, 390);
-    EXPECT_EQ(first.GoodPercentTop(), 48);
-    EXPECT_EQ(first.HarmfulPercentTop(), 42);
-    EXPECT_FLOAT_EQ(first.Spacing(), 0.16f);
-    EXPECT_EQ(first.HarmfulTotal(), 6);
-
-    // A later level of the same process starts where the earlier one left the rows.
-    GeneratorDesign(design, 15).SetDifficulty(15);
-    const GeneratorDesign later(design, 15);
-    EXPECT_EQ(later.TotalMoney().Max, 340);
-    EXPECT_EQ(later.HarmfulTotal(), 8) << "but never beyond the range";
-    EXPECT_FLOAT_EQ(later.Spacing(), 0.1f);
+TEST_F(GeneratorDesignTest, TheRampSpendsItsStepsFromTheLastButOneRowUpwards) {
+    Tables tables;
+    GeneratorDesign(tables, 13).SetDifficulty(13);
+    EXPECT_THAT(Column(tables.good, &ItemGenerate::Min), testing::ElementsAre(30, 60, 87, 98, 100));
+    EXPECT_THAT(Column(tables.harmful, &ItemGenerate::Max), testing::ElementsAre(35, 60, 100));
 }
 
-TEST_F(GeneratorDesignTest, ALevelWithoutItsTablesCannotBeGenerated) {
-    EXPECT_THROW(GeneratorDesign(design, 11), std::runtime_error);
-    Load({{"Gold50", "30-40,2,5"}}, {{"Rock", "100-100,0,5"}});
-    const AssetsDesignRandomLevel noGeneral{Table({{"Gold50", "30-40,2,5"}}),
-                                            Table({{"Rock", "100-100,0,5"}}),
-                                            Table({{"TotalMoney", "200-400,10,0"}})};
-    Resources::Register(DesignPath::AutoRandomLevelDesignPath, [noGeneral] { return noGeneral; });
-    design.LoadDesignRandomLevel();
-    EXPECT_THROW(GeneratorDesign(design, 11), std::runtime_error);
+TEST_F(GeneratorDesignTest, GeneralRowsMoveWithinTheirRangeAndEveryLevelRampsOnTheLastOne) {
+    Tables tables;
+    GeneratorDesign design(tables, 11);
+    design.SetDifficulty(11);
+    EXPECT_EQ(design.TotalMoney().Max, 110);
+    EXPECT_EQ(design.GoodPercentTop(), 45);
+    EXPECT_EQ(design.HarmfulPercentTop(), 24);
+    EXPECT_FLOAT_EQ(design.Spacing(), 0.4f);
+    EXPECT_EQ(design.HarmfulTotal(), 3.5f);
+
+    // The rows are the tables' own, so level 15 starts where level 11 left them.
+    GeneratorDesign(tables, 15).SetDifficulty(15);
+    EXPECT_EQ(design.TotalMoney().Max, 80) << "not below its min";
+    EXPECT_EQ(design.HarmfulPercentTop(), 30) << "not above its max";
+    EXPECT_EQ(design.HarmfulTotal(), 6);
+    EXPECT_EQ(tables.general->front().Max, 80);
 }
 
 TEST_F(GeneratorDesignTest, ADrawKeepsToTheLimitsAndThenFallsBackOnMice) {
-    Load({{"Gold50", "50-0,0,2"}, {"Nonsense", "100-0,0,9"}}, {{"Rock", "0-100,0,1"}});
-    const GeneratorDesign draws(design, 11);
+    Tables tables;
+    tables.good = {Row("Gold50", 50, 0, 0, 2), Row("Nonsense", 100, 0, 0, 9)};
+    GeneratorDesign design(tables, 11);
     std::map<ItemTag, int> placed;
     const GeneratorDesign::Census census = [&placed](ItemTag tag) { return placed[tag]; };
     for (int draw = 0; draw < 60; ++draw)
-        ++placed[draws.GetRandomGoodItemTag(census)];
+        ++placed[design.GetRandomGoodItemTag(census)];
     EXPECT_EQ(placed[ItemTag::Gold50], 2);
     EXPECT_EQ(placed[ItemTag::Hook], 9) << "a name that is no tag";
     EXPECT_EQ(placed[ItemTag::MouseDiamond], 49);
 
-    EXPECT_EQ(draws.GetRandomHarmfulItemTag(census), ItemTag::Rock);
+    tables.harmful = {Row("Rock", 0, 100, 0, 1)};
+    GeneratorDesign harmful(tables, 11);
+    EXPECT_EQ(harmful.GetRandomHarmfulItemTag(census), ItemTag::Rock);
     ++placed[ItemTag::Rock];
-    EXPECT_EQ(draws.GetRandomHarmfulItemTag(census), ItemTag::Mouse);
+    EXPECT_EQ(harmful.GetRandomHarmfulItemTag(census), ItemTag::Mouse);
 }
 
-TEST_F(GeneratorDesignTest, RowsWithoutALimitOrThresholdsAreLeftOutAndANoneLeftIsAnError) {
-    Load({{"Gold50", "50-100,1,0"}, {"Gold100", "0-0,1,3"}}, {{"Rock", "100-100,0,5"}});
-    const GeneratorDesign unusable(design, 11);
-    EXPECT_THROW(unusable.GetRandomGoodItemTag([](ItemTag) { return 0; }), std::runtime_error);
+TEST_F(GeneratorDesignTest, MissingTablesOrRowsAndEmptyListsAreErrors) {
+    Tables tables;
+    tables.general->pop_back();
+    EXPECT_THROW(GeneratorDesign(tables, 11), std::runtime_error);
+    tables.general.reset();
+    EXPECT_THROW(GeneratorDesign(tables, 11), std::runtime_error);
+
+    Tables unusable;
+    unusable.good = {Row("Gold50", 50, 100, 1, 0), Row("Gold100", 0, 0, 1, 3)};
+    const GeneratorDesign design(unusable, 11);
+    EXPECT_THROW(design.GetRandomGoodItemTag([](ItemTag) { return 0; }), std::runtime_error);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int GeneratedLevel = 12;
 
-/// The game's generator, several times in one process, over rows of the test's own in the game's tables.
+/// The game's generator over design rows of the test's own, which it puts into the game's tables.
 class GeneratorTest : public ServicesTest {
 protected:
     void SetUp() override {
@@ -27,29 +27,49 @@ protected:
         return {.ItemTag = std::move(name), .Max = max, .Min = min, .Limit = limit};
     }
 
-    /// A map's target, and how many nuggets it took besides its three rocks; the map goes again.
-    std::pair<int, std::size_t> Generate() {
-        GameObject& root =
-            Instantiate(Resolve<IManagerPrefab>().GetLevelAutoGeneratePrefab(), Scenes::Root());
-        GenerateLevelManager& generator = *root.Get<GenerateLevelManager>();
+    /// The tags of the items on the map.
+    static std::multiset<ItemTag> Generate(GameObject*& root, int& goal) {
+        root = &Instantiate(Resolve<IManagerPrefab>().GetLevelAutoGeneratePrefab(), Scenes::Root());
+        GenerateLevelManager& generator = *root->Get<GenerateLevelManager>();
         generator.Initialize();
         generator.GenLevel(GeneratedLevel);
-        const std::pair map{generator.Goal(), root.GetAllInChildren<ItemBase>().size() - 3};
-        root.Destroy();
-        Drive().RunFrames();
-        return map;
+        goal = generator.Goal();
+        std::multiset<ItemTag> tags;
+        for (const Ref<ItemBase>& item : root->GetAllInChildren<ItemBase>())
+            tags.insert(item->GetItemTag());
+        return tags;
     }
 };
 
-TEST_F(GeneratorTest, TheTargetIsDrawnFromOnePercentOfTheGoalIncreaseUpToTheRowsMost) {
+TEST_F(GeneratorTest, GoodItemsMeetATargetDrawnFromOnePercentAndHarmfulOnesRoundUp) {
     int lowest = std::numeric_limits<int>::max();
     for (int map = 0; map < 5; ++map) {
-        const auto [goal, nuggets] = Generate();
+        GameObject* root = nullptr;
+        int goal = 0;
+        const std::multiset<ItemTag> tags = Generate(root, goal);
         EXPECT_LE(goal, 2705 / 2);
-        EXPECT_EQ(nuggets, static_cast<std::size_t>((goal + 499) / 500));
         lowest = std::min(lowest, goal);
+        EXPECT_EQ(tags.count(ItemTag::Gold500), static_cast<std::size_t>((goal + 499) / 500));
+        EXPECT_EQ(tags.count(ItemTag::Rock), 3u);
+        root->Destroy();
+        Drive().RunFrames();
     }
     EXPECT_LT(lowest, 1300) << "the target is drawn from 1 % upwards, not from its row's least";
+}
+
+TEST_F(GeneratorTest, NoHarmfulItemsAreAskedForWithATotalOfZero) {
+    std::vector<ItemGenerate>& general = *Resolve<IDesignManager>().GetGeneralItemDesign(GeneratedLevel);
+    general.back() = Row("TotalHarmful", 0, 0, 0);
+    GameObject* root = nullptr;
+    int goal = 0;
+    EXPECT_EQ(Generate(root, goal).count(ItemTag::Rock), 0u);
+}
+
+TEST_F(GeneratorTest, ATargetThatTheItemsCannotReachEndsWithAnError) {
+    *Resolve<IDesignManager>().GetGoodItemDesign(GeneratedLevel) = {Row("TreasuryBag", 100, 100, 1000)};
+    GameObject* root = nullptr;
+    int goal = 0;
+    EXPECT_THROW(Generate(root, goal), std::runtime_error) << "bags are worth nothing until they are opened";
 }
 
 } // namespace

@@ -140,13 +140,16 @@ TEST_F(ShippedLevelsTest, EveryLayoutCanBeDrawn) {
         // The last name is never drawn: it repeats one that is.
         const std::set<std::string> drawn(named.begin(), named.end() - 1);
         EXPECT_TRUE(drawn.contains(named.back())) << level;
-        std::vector<std::string> names = MetaNames(level);
+        const std::vector<std::string> names = MetaNames(level);
         EXPECT_EQ(drawn, std::set<std::string>(names.begin(), names.end())) << level;
+        EXPECT_THAT(std::vector(names.begin(), names.end() - 1), testing::Contains(names.back())) << level;
         EXPECT_GE(drawn.size(), 6u) << level;
     }
     for (int difficulty = 3; difficulty <= 11; ++difficulty) {
         const std::vector<std::string> names = MetaNames(GameConfigs::LvMax + 1, difficulty);
         EXPECT_GE(std::set<std::string>(names.begin(), names.end()).size(), 3u) << difficulty;
+        EXPECT_THAT(std::vector(names.begin(), names.end() - 1), testing::Contains(names.back()))
+            << difficulty;
     }
     for (const auto& [file, level, layout] : shipped)
         EXPECT_THAT(MetaNames(level), testing::Contains(file));
