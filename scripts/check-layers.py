@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails if a file under src/ includes against the layers of docs/architecture.md."""
+"""Fails if a file under src/ includes against the layers of docs/how-it-works.md."""
 
 import re
 import sys

@@ -34,6 +34,14 @@ void Record(const std::filesystem::path& file) {
     recorded.Save(file);
 }
 
+/// As the main loop does, but for the sound, which the caller opens after the first frame.
+void ShowFrame(Engine& game, Window& window, Clock::time_point& lastFrame) {
+    window.HandleEvents();
+    const Clock::time_point now = Clock::now();
+    game.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    window.Present();
+}
+
 } // namespace
 
 void PlayFirstLaunch(const std::filesystem::path& dataDir, const std::filesystem::path& frames) {
@@ -48,10 +56,7 @@ void PlayFirstLaunch(const std::filesystem::path& dataDir, const std::filesystem
     for (bool shown = false; !levelStart || Clock::now() < *levelStart + LevelTime;) {
         if (Clock::now() > start + Limit)
             throw std::runtime_error("the first launch did not reach a level");
-        window.HandleEvents();
-        const Clock::time_point now = Clock::now();
-        game.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        window.Present();
+        ShowFrame(game, window, lastFrame);
         if (!shown && !Scenes::ActiveName().empty()) {
             std::cout << Clock::now().time_since_epoch().count() << std::endl;
             shown = true;
@@ -59,7 +64,7 @@ void PlayFirstLaunch(const std::filesystem::path& dataDir, const std::filesystem
             AudioOutput::OpenDevice();
         }
         if (!levelStart && Scenes::ActiveName() == "SceneGame")
-            levelStart = now;
+            levelStart = lastFrame;
         std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), 60));
     }
     Record(frames / "busy.frame");

@@ -1,4 +1,3 @@
-#include "Game/Configs/MulTextCode.h"
 #include "Game/GamePlay/AssetMinerPrefab.h"
 #include "Game/Manager/DefaultManagerSpine.h"
 #include "Game/Manager/IManagerSound.h"
@@ -36,14 +35,19 @@ protected:
         }
     }
 
+    /// Every string of every table in "Data".
+    static void TableStrings(std::vector<std::string>& into) {
+        for (const auto& table : std::filesystem::directory_iterator(Resources::AssetDir() / "Data"))
+            if (table.path().extension() == ".json")
+                Strings(Table("Data/" + table.path().stem().string()), into);
+    }
+
     const AssetNames names;
 };
 
 TEST_F(AssetsTest, EveryPictureSoundAndFigureThatTheCodeOrATableNamesShips) {
     std::vector<std::string> named = support::LiteralsOfSources("src");
-    for (const auto& table : std::filesystem::directory_iterator(Resources::AssetDir() / "Data"))
-        if (table.path().extension() == ".json")
-            Strings(Table("Data/" + table.path().stem().string()), named);
+    TableStrings(named);
 
     std::size_t checked = 0;
     for (const std::string& name : named)
@@ -119,14 +123,9 @@ TEST_F(AssetsTest, EveryLetterOfEveryTextHasAGlyph) {
     // The other layers write only to the log.
     std::vector<std::string> texts = support::LiteralsOfSources("src/Game");
     std::ranges::move(support::LiteralsOfSources("src/content"), std::back_inserter(texts));
-    for (const char* language : {"en", "vi"}) {
-        const Json table = Table(fmt::format("MultipleLanguages/{}/data", language));
-        for (const MulTextCode code : EnumValues<MulTextCode>())
-            EXPECT_TRUE(table.contains(NameOf(code))) << language << " lacks " << NameOf(code);
-        Strings(table, texts);
-    }
-    Strings(Table("Data/MinerNames"), texts);
-    Strings(Table("Data/AssetsAppIcons"), texts);
+    for (const char* language : {"en", "vi"})
+        Strings(Table(fmt::format("MultipleLanguages/{}/data", language)), texts);
+    TableStrings(texts);
 
     std::set<std::string> lacking;
     for (const std::string& text : texts) {

@@ -24,6 +24,9 @@ TEST_F(WidgetNamesTest, EachPopupClosesByItsBackgroundAndByItsCloseControl) {
     closeBothWays("tap btnSettings", "PopupSettings");
     closeBothWays("tap btnSettings\ntap btnLanguage", "PopupLanguage");
     closeBothWays("tap btnSettings\ntap btnInstruction", "PopupInstruction");
+    Play("tap btnSettings");
+    closeBothWays("tap btnAbout", "PopupAbout");
+    Close("PopupSettings");
     closeBothWays("wait 1\ntap btnWatchAdTakeGold\ntap HouseAd/btnDone", "PopupConfirm");
     Profile().highestLevel = 1;
     closeBothWays("tap btnCharacter", "PopupQuickNotify");

@@ -29,15 +29,24 @@ void DeclareOptions(CLI::App& app, DriverOptions& options, std::string& script) 
     const auto setEpoch = [&](std::int64_t seconds) {
         options.epoch = engine::WallTime(std::chrono::seconds(seconds));
     };
-    app.add_option("--data-dir", options.dataDir, "The folder of the saved game")->required();
-    app.add_option("--seed", options.seed, "The seed of the game's chance, and of the monkey's");
+    app.add_option("--data-dir", options.dataDir, "The folder of the saved game")
+        ->required()
+        ->type_name("DIR");
+    app.add_option("--seed", options.seed, "The seed of the game's chance, and of the monkey's")
+        ->type_name("N");
     app.add_option_function<std::int64_t>("--epoch", setEpoch, "The wall clock at the start, in Unix seconds")
-        ->check(CLI::Range(std::int64_t{0}, MaxEpoch));
+        ->check(CLI::Range(std::int64_t{0}, MaxEpoch))
+        ->type_name("SECONDS");
     app.add_option_function<std::string>("--size", std::bind_front(SetSize, std::ref(options)),
-                                         "The screen, as WIDTHxHEIGHT");
-    app.add_option("--cloud", options.boot.cloud, "The cloud: a folder, an address or \"off\"");
-    app.add_option("--scene", options.boot.scene, "A test scene to open instead of the game");
-    app.add_option("script", script, "A file of commands, or - for standard input")->required();
+                                         "The screen, as WIDTHxHEIGHT")
+        ->type_name("WxH");
+    app.add_option("--cloud", options.boot.cloud, "The cloud: a folder, an address or \"off\"")
+        ->type_name("WHERE");
+    app.add_option("--scene", options.boot.scene, "A test scene to open instead of the game")
+        ->type_name("NAME");
+    app.add_option("script", script, "A file of commands, or - for standard input")
+        ->required()
+        ->type_name("SCRIPT");
 }
 
 void Drive(const DriverOptions& options, const std::string& script) {

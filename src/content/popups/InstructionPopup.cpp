@@ -46,7 +46,7 @@ Demo AddDemo(GameObject& page, float ropeLength) {
         AddPicture(page, "demo", "ui/kit/well", {{0, -248}, {PageWidth, 396}, Anchor::Top}).Object();
     GameObject& field = AddBox(border, "field", Fill({6, 6, 6, 6}));
     field.Add<RectMask>();
-    AddPicture(field, "ground", "backdrops/level-yellow", {{0, -160}, {512, 800}});
+    AddPicture(field, "ground", "backdrops/level-yellow", {{0, -160}, {640, 800}});
     AddPicture(field, "platform", "world/rig/platform", {{10, 52}, {198, 46}});
     AddMinerFigure(field, "miner", {{22, 64}}, 0.6f);
     GameObject& rope = AddBox(field, "rope", {Axle});

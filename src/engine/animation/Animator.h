@@ -22,7 +22,6 @@ public:
     void SetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
-    const std::string& StateName() const { return _states.at(_current).name; }
 
     /// 0 freezes it.
     float speed = 1;

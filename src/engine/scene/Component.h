@@ -72,29 +72,30 @@ private:
     template <class T>
     static Hooks HooksOf() {
         using Inherited = void (Component::*)();
-        return {!requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+        // A hook that `T` overrides privately cannot be named here, which counts as overriding it too.
+        constexpr bool keepsFixedUpdate =
+            requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; };
+        constexpr bool keepsUpdate = requires { requires std::same_as<decltype(&T::Update), Inherited>; };
+        constexpr bool keepsLateUpdate =
+            requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+        return {.fixedUpdate = !keepsFixedUpdate, .update = !keepsUpdate, .lateUpdate = !keepsLateUpdate};
     }
-    , !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+
+    /// Runs whichever of the creation, enable and disable hooks are due.
+    void Reconcile();
+    void BeginDestroy();
+    void FinishDestroy();
+    RoutineHandle Start(Routine routine, std::string_view name);
+
+    GameObject* _object = nullptr;
+    detail::Chain<Routine::promise_type> _routines;
+    Hooks _hooks{};
+    WidgetRole _widgetRole{};
+    bool _enabled = true;
+    bool _created = false;
+    bool _running = false;
+    bool _started = false;
+    bool _dying = false;
 };
-} // namespace engine
-
-/// Runs whichever of the creation, enable and disable hooks are due.
-void Reconcile();
-void BeginDestroy();
-void FinishDestroy();
-RoutineHandle Start(Routine routine, std::string_view name);
-
-GameObject* _object = nullptr;
-detail::Chain<Routine::promise_type> _routines;
-Hooks _hooks{};
-WidgetRole _widgetRole{};
-bool _enabled = true;
-bool _created = false;
-bool _running = false;
-bool _started = false;
-bool _dying = false;
-}
-;
 
 } // namespace engine

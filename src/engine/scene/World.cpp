@@ -46,21 +46,21 @@ std::unique_ptr<GameObject> World::MakeRoot(std::string name) {
 void World::Enter(Component& component) {
     if (!component._started)
         _newcomers.emplace_back(component);
-    if (component._hooks.fixedUpdate)
-        _fixedUpdating.Add(component);
-    if (component._hooks.update)
-        _updating.Add(component);
-    if (component._hooks.lateUpdate)
-        _lateUpdating.Add(component);
+    for (LiveList<Component>* list : CallersOf(component))
+        if (list)
+            list->Add(component);
 }
 
 void World::Leave(Component& component) {
-    if (component._hooks.fixedUpdate)
-        _fixedUpdating.Remove(component);
-    if (component._hooks.update)
-        _updating.Remove(component);
-    if (component._hooks.lateUpdate)
-        _lateUpdating.Remove(component);
+    for (LiveList<Component>* list : CallersOf(component))
+        if (list)
+            list->Remove(component);
+}
+
+std::array<LiveList<Component>*, 3> World::CallersOf(const Component& component) {
+    const Component::Hooks& hooks = component._hooks;
+    return {hooks.fixedUpdate ? &_fixedUpdating : nullptr, hooks.update ? &_updating : nullptr,
+            hooks.lateUpdate ? &_lateUpdating : nullptr};
 }
 
 void World::StartNewcomers() {

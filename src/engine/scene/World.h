@@ -3,6 +3,7 @@
 #include "engine/core/LiveList.h"
 #include "engine/scene/GameObject.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ private:
 
     void Enter(Component& component);
     void Leave(Component& component);
+    /// The lists of the per-frame hooks that the component has; null for those it has not.
+    std::array<LiveList<Component>*, 3> CallersOf(const Component& component);
     void DestroyLater(GameObject& object) { _doomed.emplace_back(object); }
     /// Keeps the memory of something destroyed until no caller can still be using it.
     void Bury(std::shared_ptr<void> remains) { _graveyard.push_back(std::move(remains)); }

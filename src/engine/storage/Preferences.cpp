@@ -55,7 +55,10 @@ void Preferences::Save() {
     if (!_unsaved)
         return;
     try {
-        ReplaceFile(FilePath(), nlohmann::json(_values).dump(2) + '\n');
+        // Broken UTF-8 in one value must not keep every later change from being written.
+        const auto text =
+            nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        ReplaceFile(FilePath(), text + '\n');
         _unsaved = false;
     } catch (const std::exception& error) {
         Log::Error("The preferences cannot be written: {}", error.what());

@@ -26,6 +26,7 @@ std::atomic<bool> quitSignalled = false;
 } // namespace
 
 void CatchQuitSignals() {
+    quitSignalled = false;
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { quitSignalled = true; });
 }

@@ -50,11 +50,16 @@ TEST_F(DatabaseTest, ManySavesMakeOneWriteAtTheNextTick) {
     EXPECT_EQ(Profile().gold, 50);
 }
 
-TEST_F(DatabaseTest, QuittingWritesEvenWhatAPauseHandlerChangesWithoutAskingForASave) {
-    Running();
-    Scenes::CreateObject("Level").Add<MonoPause>().SetCallback([](bool) { CurrentRun().levelIndex = 4; });
-    Restart();
-    EXPECT_EQ(CurrentRun().levelIndex, 4);
+TEST_F(DatabaseTest, PausingOrQuittingWritesEvenWhatAPauseHandlerChangesWithoutAskingForASave) {
+    for (const bool quit : {false, true}) {
+        KillAndRestart();
+        Running().inventory.AddToken(InventoryToken::Gold, 1);
+        Scenes::CreateObject("Level").Add<MonoPause>().SetCallback([](bool) { ++CurrentRun().levelIndex; });
+        quit ? Engine::Current().Quit() : Engine::Current().SetPaused(true);
+        KillAndRestart();
+        EXPECT_EQ(Profile().gold, quit ? 2 : 1) << quit;
+        EXPECT_EQ(CurrentRun().levelIndex, quit ? 3 : 2) << quit;
+    }
 }
 
 TEST_F(DatabaseTest, NothingIsWrittenBeforeTheFilesHaveBeenRead) {

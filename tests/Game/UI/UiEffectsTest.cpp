@@ -1,4 +1,5 @@
 #include "Game/UI/Effects/AnimationPatterns.h"
+#include "Game/UI/Effects/CircleTransition.h"
 #include "Game/UI/Effects/ShowUp.h"
 #include "Game/UI/Fitters.h"
 #include "engine/core/Screen.h"
@@ -62,6 +63,50 @@ TEST_F(UiEffectsTest, ContentAvoidsANotchAndItsBackgroundDoesNot) {
          {std::pair{"safe", screen.SafeArea()}, {"background", {{}, screen.Size()}}}) {
         const Rect rect = RectTransform::Of(*canvas.Find(name)).ScreenRect();
         EXPECT_LT(glm::distance(rect.min, wanted.min) + glm::distance(rect.max, wanted.max), 0.1f) << name;
+    }
+}
+
+TEST_F(UiEffectsTest, ARevealOpensStepByStepAndThenGetsOutOfTheWay) {
+    GameObject& camera = Scenes::CreateObject("camera");
+    camera.Add<Camera>();
+    CircleTransition& reveal = *Instantiate({"reveal",
+                                             [&camera](GameObject& object) {
+                                                 auto& circle = object.Add<CircleTransition>();
+                                                 circle.canvas = object.Add<Canvas>();
+                                                 circle.canvasRectTransform = RectTransform::Of(object);
+                                                 circle.blackScreen = object.AddChild("black").Add<Image>();
+                                                 circle.cam = camera.Get<Camera>();
+                                                 circle.target = camera;
+                                                 circle.zoomSteps = {0.3f, 0.6f, 1.2f};
+                                                 circle.zoomDuration = {0.2f, 0.1f, 0.3f};
+                                                 circle.zoomDelay = {0.1f, 0, 0.2f};
+                                             }})
+                                    .Get<CircleTransition>();
+    bool opened = false;
+    reveal.StartReveal([&opened] { opened = true; });
+    std::vector<float> radii;
+    for (int frame = 0; frame < 60 && !opened; ++frame, RunFrames())
+        radii.push_back(reveal.blackScreen->material.GetFloat("_Radius"));
+
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(reveal.canvas->IsEnabled());
+    EXPECT_TRUE(std::ranges::is_sorted(radii));
+    EXPECT_EQ(radii.front(), 0);
+    for (const float reached : {0.3f, 0.6f, 1.2f})
+        EXPECT_THAT(radii, testing::Contains(reached));
+    EXPECT_NEAR(static_cast<double>(radii.size()) / 60, 0.9, 0.05);
+}
+
+TEST_F(UiEffectsTest, TheCanvasFollowsTheHeightOfScreensWiderThanTheReference) {
+    for (const auto& [width, height, match] :
+         {std::tuple(600, 960, 0.f), {720, 1080, 1.f}, {540, 1260, 0.f}}) {
+        Screen::Current() = {.width = width, .height = height};
+        const GameObject& canvas = Instantiate({"canvas", [](GameObject& object) {
+                                                    object.Add<Canvas>();
+                                                    object.Add<AutoCanvasScaler>().canvasScaler =
+                                                        object.Add<CanvasScaler>();
+                                                }});
+        EXPECT_EQ(canvas.Get<CanvasScaler>()->matchWidthOrHeight, match) << width << "x" << height;
     }
 }
 

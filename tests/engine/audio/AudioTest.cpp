@@ -23,6 +23,8 @@ protected:
 };
 
 TEST_F(AudioTest, WithoutADeviceASourceStillPlaysForItsClipsLengthAtItsPitch) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    AudioOutput::OpenDevice();
     source.clip = AudioClip("audio/pull");
     source.pitch = 2;
     source.Play();
@@ -30,6 +32,9 @@ TEST_F(AudioTest, WithoutADeviceASourceStillPlaysForItsClipsLengthAtItsPitch) {
     EXPECT_TRUE(source.IsPlaying());
     RunSeconds(0.1);
     EXPECT_FALSE(source.IsPlaying());
+    source.PlayOneShot(source.clip);
+    RunFrames();
+    EXPECT_THAT(log, testing::ElementsAre("There is no sound device; the game will be silent."));
     EXPECT_THROW(AudioClip("audio/none"), std::runtime_error);
 }
 

@@ -41,6 +41,15 @@ TEST_F(StorageTest, APreferenceSurvivesAKillAfterItsFrame) {
     EXPECT_EQ(Preferences::Current().GetString("key"), "Tiếng Việt");
 }
 
+TEST_F(StorageTest, BrokenTextInOnePreferenceDoesNotStopTheOthersBeingSaved) {
+    Preferences::Current().SetString("broken", "\xE1\xBB");
+    Preferences::Current().SetString("key", "kept");
+    RunFrames();
+    KillAndRestart();
+    EXPECT_EQ(Preferences::Current().GetString("key"), "kept");
+    EXPECT_FALSE(Logged("cannot be written"));
+}
+
 TEST_F(StorageTest, EachDamagedPreferenceFileIsKeptAside) {
     for (const char* damaged : {"{\"key\": ", "{\"key\": 3}"}) {
         ReplaceFile(DataDir() / "preferences.json", damaged);

@@ -4,14 +4,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/window/FramePacer.h"
+#include "engine/window/MainLoop.h"
 #include "support/EngineTest.h"
 
+#include <csignal>
+#include <thread>
+
 #include <SDL.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 
 TEST(PictureTest, StaysPortraitInAnyWindow) {
     EXPECT_EQ(Picture::Within({500, 960}), (Picture{0, 0, {500, 960}}));
@@ -57,6 +63,54 @@ TEST_F(WindowTest, TheLeftButtonTapsThePictureBetweenTheBars) {
     EXPECT_EQ(clicksAt(250, 50, SDL_BUTTON_RIGHT), 0);
     EXPECT_EQ(clicksAt(250, 910, SDL_BUTTON_LEFT), 0);
     EXPECT_EQ(clicksAt(150, 50, SDL_BUTTON_LEFT), 0) << "on a bar";
+}
+
+/// Runs the real main loop on an offscreen window, and notes its frames, pauses and flushes.
+class MainLoopTest : public support::EngineTest {
+protected:
+    MainLoopTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window.emplace("test", PixelSize{600, 960});
+        CatchQuitSignals();
+        Engine& engine = Engine::Current();
+        engine.On(Phase::Update, [this] { Note("frame"); });
+        engine.On(Phase::PauseChanged, [this, &engine] { Note(engine.IsPaused() ? "pause" : "resume"); });
+        engine.On(Phase::Flush, [this] { Note("flush"); });
+    }
+
+    void Note(std::string event) {
+        events.push_back(std::move(event));
+        if (events.size() == 2 && onSecondFrame)
+            onSecondFrame();
+    }
+
+    /// The one window that the test has open.
+    static SDL_Window* OpenWindow() {
+        for (Uint32 id = 1; id < 1000; ++id)
+            if (SDL_Window* window = SDL_GetWindowFromID(id))
+                return window;
+        return nullptr;
+    }
+
+    std::optional<Window> window;
+    std::vector<std::string> events;
+    Action onSecondFrame;
+};
+
+TEST_F(MainLoopTest, ASignalEndsTheLoopWithAPauseAndAFlush) {
+    onSecondFrame = [] { std::raise(SIGTERM); };
+    RunMainLoop(*window);
+    EXPECT_THAT(events, ElementsAre("frame", "frame", "pause", "flush"));
+}
+
+TEST_F(MainLoopTest, AWindowOutOfSightIsAPausedAppThatRunsNoFrames) {
+    onSecondFrame = [] { SDL_HideWindow(OpenWindow()); };
+    const std::jthread signal([] {
+        std::this_thread::sleep_for(500ms);
+        kill(getpid(), SIGINT);
+    });
+    RunMainLoop(*window);
+    EXPECT_THAT(events, ElementsAre("frame", "frame", "pause", "flush", "flush"));
 }
 
 } // namespace

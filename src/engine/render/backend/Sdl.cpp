@@ -10,6 +10,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The desktop's message bus, which SDL uses in a real window, keeps its allocations to the end by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace engine::sdl {

@@ -1,0 +1,118 @@
+#include "EditorComponents/CustomConvertLevelData.h"
+#include "Game/Manager/IManagerPrefab.h"
+#include "Game/Manager/LevelFile.h"
+#include "engine/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
+#include "framework/ServiceLocator.h"
+#include "levelmaker/Maker.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace levelmaker {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Game;
+
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = Game::ReadFile(entry.path()).value();
+    return files;
+}
+
+ItemDataLevel Layout(std::vector<std::pair<const char*, Vec2>> items) {
+    ItemDataLevel layout{.name = "level1.1"};
+    for (const auto& [tag, position] : items) {
+        ItemData item;
+        item.itemTag = tag;
+        item.position = position;
+        layout.items.push_back(item);
+    }
+    return layout;
+}
+
+TEST(LevelMakerTest, TheSameSeedMakesTheSameRatedFiles) {
+    const support::TemporaryFolder first;
+    const support::TemporaryFolder second;
+    std::vector<std::string> progress;
+    MakeOptions options{.project = first.Path(), .level = 11, .amount = 3, .seed = 4, .plays = 1};
+    options.progress = [&progress](const std::string& line) { progress.push_back(line); };
+    Make(options);
+    options.project = second.Path();
+    Make(options);
+
+    const std::map<std::string, std::string> files = FilesIn(first.Path());
+    EXPECT_EQ(FilesIn(second.Path()), files);
+    EXPECT_EQ(progress.size(), 12u);
+    EXPECT_THAT(progress.front(), testing::StartsWith("[1/3] drew levelRandom.1"));
+    const std::string meta = files.at("Assets/LevelDatas/Editor/Random/Meta.csv");
+    const std::vector<std::string_view> lines = Split(meta, '\n');
+    ASSERT_EQ(lines.size(), 5u) << meta;
+    EXPECT_EQ(lines[0], "file_Name,difficulty,gold_value");
+    for (int serial = 1; serial <= 3; ++serial) {
+        const std::vector<std::string_view> fields = Split(lines[static_cast<std::size_t>(serial)], ',');
+        ASSERT_EQ(fields.size(), 3u);
+        EXPECT_EQ(fields[0], fmt::format("levelRandom.{}.{}", serial, fields[1]));
+        const std::string file = fmt::format("Assets/LevelDatas/Editor/Random/{}.json", fields[0]);
+        ASSERT_TRUE(files.contains(file)) << file;
+        EXPECT_EQ(ItemDataLevel::Parse(files.at(file)).name, fmt::format("levelRandom.{}", serial));
+        EXPECT_GT(ParseNumber<int>(fields[2]).value(), 2705) << "a map holds more than its target";
+    }
+    EXPECT_TRUE(fs::is_empty(first.Path() / "Assets/Editor Default Resources/LevelGenerate/Random"))
+        << "every draft was filed";
+}
+
+TEST(LevelMakerTest, TheSearchEarnsWhatTheMapHoldsAndNoMore) {
+    const ItemDataLevel rich =
+        Layout({{"Gold500", {-1, -3}}, {"Gold500", {1, -3}}, {"Stone", {2.6f, -1.2f}}});
+    const PlayResult earned = Play(rich, {.level = 1, .player = Player::Planner});
+    EXPECT_EQ(earned.goalIncrease, 650);
+    ASSERT_TRUE(earned.ReachedGoal());
+    EXPECT_LT(*earned.secondsToGoal, 30);
+
+    const ItemDataLevel poor = Layout({{"Gold250", {0, -3}}, {"Gold250", {-1.5f, -4}}, {"Stone", {2, -2}}});
+    const PlayResult shortOfIt = Play(poor, {.level = 1, .player = Player::Planner});
+    EXPECT_FALSE(shortOfIt.ReachedGoal());
+    EXPECT_EQ(shortOfIt.collected, 510) << "both nuggets and the stone";
+}
+
+TEST(LevelMakerTest, TheBotRatesByTheTimeItTookAndElevenIfNever) {
+    const ItemDataLevel rich =
+        Layout({{"Gold500", {0, -2.5f}}, {"Gold500", {-1, -3}}, {"Stone", {2.6f, -1.2f}}});
+    const PlayResult quick = Play(rich, {.level = 1});
+    ASSERT_TRUE(quick.ReachedGoal());
+    EXPECT_LT(quick.rating, 5);
+    EXPECT_EQ(quick.goldValue, 1000);
+
+    const PlayResult never = Play(Layout({{"Gold100", {0, -3}}, {"Rock", {2, -2}}}), {.level = 1});
+    EXPECT_FALSE(never.ReachedGoal());
+    EXPECT_EQ(never.rating, 11);
+}
+
+TEST(LevelMakerTest, AMapIsSavedFromTheItemsUnderItsRootAlone) {
+    LayoutGame game(Layout({{"Stone", {2.6f, -1.2f}}}), {});
+    game.OpenLevel();
+    const support::TemporaryFolder folder;
+    GameObject& root = Scenes::Root().AddChild("Making");
+    const Vec2 miner = game.Drive().Get("Character").Position();
+    const auto& templates = Kestrune::Resolve<IManagerPrefab>();
+    Instantiate(*templates.GetLevelItem(ItemTag::Gold50), root).SetPosition(miner + Vec2(1, -2));
+    root.AddChild("Decoration");
+    const CustomConvertLevelData writer(folder.Path());
+    writer.SaveData("level2.5", root);
+    writer.SaveData("level2.5", root);
+
+    const ItemDataLevel saved = ItemDataLevel::Parse(ReadFile(folder.Path() / "level2.5.json").value());
+    EXPECT_EQ(saved.name, "level2.5");
+    ASSERT_EQ(saved.items.size(), 1u);
+    EXPECT_EQ(saved.items[0].itemTag, "Gold50");
+    EXPECT_NEAR(saved.items[0].position.x, 1, 1e-5);
+    EXPECT_NEAR(saved.items[0].position.y, -2, 1e-5);
+}
+
+} // namespace
+} // namespace levelmaker
