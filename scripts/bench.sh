@@ -18,7 +18,7 @@ echo "of_a_frame below 1, own_growth and whole_growth at most 12."
 "$bin/vantrelo-bench" --benchmark_counters_tabular=true "$@" 2>&1 | grep -v '^\*\*\*WARNING'
 
 echo "== Start and memory, against a bare SDL program that draws the same frames"
-"$bin/vantrelo-bench-start" 7
+"$bin/vantrelo-bench-start" 9
 
 echo "== A minimised game"
 scratch=$(mktemp -d)

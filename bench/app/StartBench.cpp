@@ -45,6 +45,7 @@ void Compare(const fs::path& scratch, const std::string& dataDir, bool gameFirst
     rounds.extraMiB.push_back(ofGame.peakMiB - ofBare.peakMiB);
 }
 
+/// Medians, and the spread of what each round compared.
 void Report(const Rounds& rounds) {
     const auto spread = [](const std::vector<double>& values) {
         return fmt::format("{:.2f} to {:.2f}", *std::ranges::min_element(values),
@@ -53,12 +54,12 @@ void Report(const Rounds& rounds) {
     fmt::print(
         "Start to first frame: game {:.0f} ms, bare SDL {:.0f} ms; the game takes {:.2f} times as long "
         "(aim: at most 1.5; rounds {})\n",
-        Median(rounds.gameSeconds) * 1e3, Median(rounds.bareSeconds) * 1e3, Median(rounds.startRatios),
-        spread(rounds.startRatios));
+        Median(rounds.gameSeconds) * 1e3, Median(rounds.bareSeconds) * 1e3,
+        Median(rounds.gameSeconds) / Median(rounds.bareSeconds), spread(rounds.startRatios));
     fmt::print("Peak memory: game {:.0f} MiB, bare SDL {:.0f} MiB; the game takes {:.0f} MiB more "
                "(aim: at most 96; rounds {})\n",
-               Median(rounds.gameMiB), Median(rounds.bareMiB), Median(rounds.extraMiB),
-               spread(rounds.extraMiB));
+               Median(rounds.gameMiB), Median(rounds.bareMiB),
+               Median(rounds.gameMiB) - Median(rounds.bareMiB), spread(rounds.extraMiB));
 }
 
 } // namespace

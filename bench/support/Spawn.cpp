@@ -34,34 +34,39 @@ std::string ReadToEnd(int descriptor) {
     return text;
 }
 
-} // namespace
-
-Run Spawn(const std::vector<std::filesystem::path>& command, const std::filesystem::path& log) {
+/// The child's standard output goes to `output`, its standard error to `log`. Zero if it cannot start.
+pid_t Start(const std::vector<std::filesystem::path>& command, int output, const std::filesystem::path& log) {
     std::vector<std::string> arguments(command.begin(), command.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-
-    const Clock::time_point start = Clock::now();
     pid_t child = 0;
     const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : child;
+}
+
+} // namespace
+
+Run Spawn(const std::vector<std::filesystem::path>& command, const std::filesystem::path& log) {
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const Clock::time_point start = Clock::now();
+    const pid_t child = Start(command, output[1], log);
     close(output[1]);
-    const std::string printed = failed ? "" : ReadToEnd(output[0]);
+    const std::string printed = child ? ReadToEnd(output[0]) : "";
     close(output[0]);
     int status = 0;
     rusage usage{};
-    if (failed || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+    if (!child || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0 || printed.empty())
         throw std::runtime_error(Failure(command[0], log));
     const Clock::time_point shown{Clock::duration(std::stoll(printed))};

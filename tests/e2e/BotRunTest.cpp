@@ -1,68 +1,55 @@
-#include "Game/GamePlay/IGamePlayManager.h"
-#include "Game/GamePlay/Items/ItemBase.h"
-#include "Game/Manager/DefaultCheatManager.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
-#include "Game/UI/AutoPlay.h"
-#include "engine/Scene.h"
 #include "engine/storage/Files.h"
+#include "framework/ServiceLocator.h"
 #include "support/game/GameTest.h"
 
 namespace Game {
 namespace {
 
-using enum GameStateType;
-
-/// The testers' bot, switched on at the start of each level, plays a run from level 1 on the shipped
-/// layouts. A level that it falls short of is passed with rubies, as a player would.
+/// A run of the shipped levels in which the testers' bot, switched on from the cheat panel, plays each level.
 class BotRunTest : public support::GameTest {
 protected:
-    static IGamePlayManager& Level() { return Resolve<IGamePlayManager>(); }
-    static LevelPlayData& Run() { return Resolve<IDatabaseManager>().LevelData(); }
-
-    /// Plays until the run stands at `last`, and tells how many items each level started with.
-    std::map<int, std::size_t> PlayUntil(int last) {
-        passedWithRubies.clear();
-        std::map<int, std::size_t> items;
+    /// The level that the run has reached once the bot has played `levels` of them.
+    int PlayRun(bool generate, int levels) {
+        support::TemporaryFolder cloud;
+        engine::ReplaceFile(cloud.Path() / "remote-config.json",
+                            fmt::format(R"({{"generate_level_runtime": {}}})", generate));
+        options.boot.cloud = cloud.Path().string();
         Start();
-        for (Drive().Until("SceneGame"); Run().levelIndex < last; Drive().Until("SceneGame", 60)) {
-            if (!Drive().RunUntil([] { return Level().CurrentGameState() == Playing; }))
-                throw tools::DriverError("The level never started");
-            items[Run().levelIndex] = Scenes::Root().GetAllInChildren<ItemBase>().size();
-            DefaultCheatManager::SetAutoPlay(true);
-            EXPECT_TRUE(Drive().Find("AutoPlay"));
-            if (!Drive().RunUntil([] { return Level().CurrentGameState() != Playing; }, 100))
-                throw tools::DriverError("The level never ended");
-            if (Drive().RunUntil([] { return Level().CurrentGameState() == WaitingToRevive; }, 2)) {
-                passedWithRubies.insert(Run().levelIndex);
-                Resolve<IDatabaseManager>().Data().ruby = 1000;
-                Level().SkipLevel(SkipLevelType::Ruby);
-            }
-            Drive().Tap("boardWin/btnReward");
-            Drive().Until("SceneMarket");
-            Drive().Tap("btnNext");
-        }
-        return items;
+        Play("until SceneGame 40\nwait 1\ntap CheatButton 10\nuntil-gone PopupQuickNotify 5");
+        for (int level = 0; level < levels; ++level)
+            Play(R"(until SceneGame 30
+                    wait 0.5
+                    tap CheatToolsButton
+                    tap tggAutoPlay
+                    tap PopupCheat/btnClose
+                    until SceneLoading 80
+                    tap btnReward
+                    until SceneMarket 20
+                    tap SceneMarket/btnNext)");
+        Play("until SceneGame 30");
+        const int reached = Resolve<IDatabaseManager>().LevelData().levelIndex;
+        Kill();
+        std::filesystem::remove_all(dataDir.Path());
+        std::filesystem::create_directory(dataDir.Path());
+        return reached;
     }
 
-    std::set<int> passedWithRubies;
+    /// How many levels the bot rated, by the log line that it writes at each level's end.
+    int Ratings() const {
+        return static_cast<int>(std::ranges::count_if(log, [](const std::string& line) {
+            return line.find("Min time pass level: ") != std::string::npos;
+        }));
+    }
 };
 
-TEST_F(BotRunTest, PlaysPastLevelElevenOnDesignedLayouts) {
-    const std::map<int, std::size_t> items = PlayUntil(12);
-    EXPECT_EQ(items.size(), 11u);
-    for (const auto& [level, count] : items)
-        EXPECT_GT(count, 8u) << level;
-    EXPECT_TRUE(Logged("levelRandom.")) << "level 11 plays a layout of the folder Random";
-    EXPECT_THAT(passedWithRubies, testing::Each(testing::Gt(3))) << "the bot earns the first goals itself";
-}
-
-TEST_F(BotRunTest, PlaysPastLevelElevenOnGeneratedMaps) {
-    support::TemporaryFolder cloud;
-    ReplaceFile(cloud.Path() / "remote-config.json", R"({"generate_level_runtime": true})");
-    options.boot.cloud = cloud.Path().string();
-    const std::map<int, std::size_t> items = PlayUntil(12);
-    EXPECT_TRUE(Logged("Spawn Harmful")) << "level 11 is generated";
-    EXPECT_GT(items.at(11), 8u);
+TEST_F(BotRunTest, TheBotPlaysARunPastLevelElevenWithAndWithoutGeneratedLevels) {
+    for (const bool generate : {false, true}) {
+        log.clear();
+        EXPECT_EQ(PlayRun(generate, 12), 13) << "generated: " << generate;
+        EXPECT_EQ(Ratings(), 12);
+        EXPECT_EQ(Logged("Spawn Harmful "), generate);
+    }
 }
 
 } // namespace

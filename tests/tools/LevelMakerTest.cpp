@@ -1,6 +1,10 @@
+#include "EditorComponents/CustomConvertLevelData.h"
+#include "Game/Manager/IManagerPrefab.h"
 #include "Game/Manager/LevelFile.h"
+#include "engine/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
+#include "framework/ServiceLocator.h"
 #include "levelmaker/Maker.h"
 #include "support/EngineTest.h"
 
@@ -87,6 +91,27 @@ TEST(LevelMakerTest, TheBotRatesByTheTimeItTookAndElevenIfNever) {
     const PlayResult never = Play(Layout({{"Gold100", {0, -3}}, {"Rock", {2, -2}}}), {.level = 1});
     EXPECT_FALSE(never.ReachedGoal());
     EXPECT_EQ(never.rating, 11);
+}
+
+TEST(LevelMakerTest, AMapIsSavedFromTheItemsUnderItsRootAlone) {
+    LayoutGame game(Layout({{"Stone", {2.6f, -1.2f}}}), {});
+    game.OpenLevel();
+    const support::TemporaryFolder folder;
+    GameObject& root = Scenes::Root().AddChild("Making");
+    const Vec2 miner = game.Drive().Get("Character").Position();
+    const auto& templates = Kestrune::Resolve<IManagerPrefab>();
+    Instantiate(*templates.GetLevelItem(ItemTag::Gold50), root).SetPosition(miner + Vec2(1, -2));
+    root.AddChild("Decoration");
+    const CustomConvertLevelData writer(folder.Path());
+    writer.SaveData("level2.5", root);
+    writer.SaveData("level2.5", root);
+
+    const ItemDataLevel saved = ItemDataLevel::Parse(ReadFile(folder.Path() / "level2.5.json").value());
+    EXPECT_EQ(saved.name, "level2.5");
+    ASSERT_EQ(saved.items.size(), 1u);
+    EXPECT_EQ(saved.items[0].itemTag, "Gold50");
+    EXPECT_NEAR(saved.items[0].position.x, 1, 1e-5);
+    EXPECT_NEAR(saved.items[0].position.y, -2, 1e-5);
 }
 
 } // namespace

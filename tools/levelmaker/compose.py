@@ -9,15 +9,18 @@ same files.
     compose.py levels ASSETS_DIR          # assets/levels/Lv1 ... Lv10, their meta tables
     compose.py candidates DIR COUNT [LEVEL...]  # more of them, to pick from with vantrelo-levelmaker check
     compose.py random PROJECT_DIR         # drafts, to be rated by vantrelo-levelmaker rate
+    compose.py gather-random PROJECT_DIR CANDIDATES_DIR   # once rated: up to six of each rating
+    compose.py ship-random CANDIDATES_DIR CHECK_OUTPUT ASSETS_DIR
 
-Of the rated drafts, the folder Random ships three of each rating from 3 to 11, and one of rating 2 as its
-last difficulty, renumbered in that order.
+The folder Random ships three of each rating from 3 to 11 that the check's search finished at every size,
+and one of rating 2 as its last difficulty, renumbered in that order.
 """
 
 import json
 import math
 import os
 import random
+import shutil
 import sys
 
 RADIUS = {"Gold50": .18, "Gold100": .25, "Gold250": .36, "Gold500": .53, "Diamond": .18, "Stone": .24,
@@ -408,10 +411,58 @@ def make_random(project):
         print(f"levelRandom.{serial} {lay.value()}")
 
 
+def gather_random(project, candidates):
+    """Up to six rated layouts of each rating, for `vantrelo-levelmaker check --levels CANDIDATES --only 11`."""
+    rated = os.path.join(project, "Assets", "LevelDatas", "Editor", "Random")
+    target = os.path.join(candidates, "Random")
+    os.makedirs(target, exist_ok=True)
+    taken = {}
+    with open(os.path.join(rated, "Meta.csv")) as meta:
+        for line in meta.read().split("\n")[1:]:
+            if line:
+                key, rating = line.split(",")[:2]
+                if taken.setdefault(int(rating), 0) < 6:
+                    taken[int(rating)] += 1
+                    shutil.copy(os.path.join(rated, key + ".json"), target)
+
+
+def ship_random(candidates, check_output, assets):
+    """Three layouts of each rating from 3 to 11 that the search finished at every size, and one of rating 2,
+    the folder's last difficulty, which no run asks for. Each list of names repeats its first at its end."""
+    passed = {}
+    with open(check_output) as out:
+        for line in out:
+            fields = line.split()
+            if fields and fields[0].startswith("levelRandom.") and "short" not in line:
+                rating = int(fields[0].rsplit(".", 1)[1])
+                passed.setdefault(rating, []).append(fields[0])
+    folder = os.path.join(assets, "levels", "Random")
+    for old in os.listdir(folder):
+        os.remove(os.path.join(folder, old))
+    meta, serial = ["file_Name,difficulty,gold_value"], 0
+    for rating in [*range(3, 12), 2]:
+        keys = []
+        for key in passed[rating][:1 if rating == 2 else 3]:
+            serial += 1
+            with open(os.path.join(candidates, "Random", key + ".json")) as source:
+                data = json.load(source)
+            data["name"] = f"levelRandom.{serial}"
+            keys.append((f"levelRandom.{serial}.{rating}", sum(VALUE.get(i["itemTag"], 0) for i in data["items"])))
+            with open(os.path.join(folder, keys[-1][0] + ".json"), "w") as out:
+                out.write(json.dumps(data, indent=2) + "\n")
+        meta += [f"{key},{rating},{value}" for key, value in keys + keys[:1]]
+    with open(os.path.join(folder, "Meta.csv"), "w") as out:
+        out.write("\n".join(meta) + "\n")
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "levels":
         make_levels(sys.argv[2])
     elif sys.argv[1] == "candidates":
         make_candidates(sys.argv[2], int(sys.argv[3]), [int(level) for level in sys.argv[4:]] or range(1, 11))
+    elif sys.argv[1] == "gather-random":
+        gather_random(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "ship-random":
+        ship_random(sys.argv[2], sys.argv[3], sys.argv[4])
     else:
         make_random(sys.argv[2])

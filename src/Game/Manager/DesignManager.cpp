@@ -91,6 +91,10 @@ DesignLevel DesignManager::GetDesignLevel(int level, int difficult) {
 }
 
 DesignLevel DesignManager::GetDesignLevel(const std::string& folderName, int difficult) {
+    if (_designs.empty()) {
+        _currentLevel = nullptr;
+        return {};
+    }
     const LevelFolder* folder = Open(folderName);
     if (!folder) {
         const std::string random = Names::GetFolderLevel(RandomLevel);

@@ -35,10 +35,54 @@ protected:
     }
 };
 
+/// Every command that the tester screen offers, with an argument that would change something.
+constexpr std::array AllCommands{"NOTIFY_WHEEL_TICKET", "NOTIFY_GIFT_HOUR",
+                                 "NOTIFY_NEW_DAY",      "NOTIFY_END_DAY",
+                                 "NOTIFY_7_DAYS",       "NOTIFY_5_DAYS",
+                                 "NOTIFY_2_DAYS",       "AutoPlay",
+                                 "Skip Level",          "CheatVip",
+                                 "CheatGold\t500",      "CheatLevel\t12",
+                                 "CheatDifficult\t3",   "test-notification\tbasic-time-5-0-Howdy-Partner"};
+
 TEST_F(CheatManagerTest, AnotherDeviceTakesNoCommands) {
     StartToMenu();
-    Type("CheatGold\t500");
-    EXPECT_EQ(Level().baseMoney, 0);
+    const PersistentGameData profile = Profile();
+    const LevelPlayData run = Level();
+    log.clear();
+    for (const char* line : AllCommands)
+        Type(line);
+    Play("wait 160");
+    EXPECT_EQ(Profile(), profile);
+    EXPECT_EQ(Level(), run);
+    EXPECT_FALSE(Resolve<ICheatData>().IsNotLoadRandom());
+    for (const char* shown :
+         {"Lucky you!", "Gift received!", "Rise and shine", "It's a long day", "Get back in the gold rush",
+          "Your equipment getting rusty", "Where have you been?", "Howdy"})
+        EXPECT_FALSE(Logged(shown)) << shown;
+    EXPECT_TRUE(Drive().Find(Names::SceneMenu));
+}
+
+TEST_F(CheatManagerTest, EachReminderCommandShowsItsNotificationAfterItsDelay) {
+    StartOnTesterDevice();
+    for (const char* line : std::span(AllCommands).first(7))
+        Type(line);
+    Type("test-notification\tbasic-time-5-0-Howdy-Partner");
+    log.clear();
+    double now = 0;
+    for (const auto& [delay, title] : {std::pair(5, "Howdy"),
+                                       {30, "Lucky you!"},
+                                       {50, "Gift received!"},
+                                       {70, "Rise and shine"},
+                                       {90, "It's a long day"},
+                                       {110, "Get back in the gold rush"},
+                                       {130, "Your equipment getting rusty"},
+                                       {150, "Where have you been?"}}) {
+        Play(fmt::format("wait {}", delay - 1 - now));
+        EXPECT_FALSE(Logged(title)) << title;
+        Play("wait 2");
+        EXPECT_TRUE(Logged(title)) << title;
+        now = delay + 1;
+    }
 }
 
 TEST_F(CheatManagerTest, CommandsDuringTheLaunchDoNotCutTheStartUpShort) {

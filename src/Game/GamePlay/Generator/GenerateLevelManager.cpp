@@ -102,10 +102,12 @@ Vec2 GenerateLevelManager::RandomPosition(float percentTop) const {
 
 GenerateLevelManager::Place GenerateLevelManager::FindPlace(const ItemBase& item, float percentTop) const {
     const float size = GetSizeCollider(item);
+    Vec2 position{};
     for (int attempt = 0; attempt < GeneratorDesign::MaxAttempts; ++attempt)
-        if (const Vec2 position = RandomPosition(percentTop); CheckPosition(position, size))
+        if (position = RandomPosition(percentTop); CheckPosition(position, size))
             return {position, true};
-    return {RandomPosition(percentTop), false};
+    // The last place drawn, untested.
+    return {position, false};
 }
 
 bool GenerateLevelManager::CheckPosition(Vec2 position, float size) const {
