@@ -16,6 +16,8 @@ helpers=scripts/robustness
 
 # The other builds go on while the sanitized game is played.
 scripts/build.sh sanitize vantrelo-drive
+# The heap is measured as the game is played, without a sanitizer's own.
+scripts/build.sh release vantrelo-drive
 mkdir -p build
 (nice scripts/build.sh fuzz && nice "$helpers/threads.sh" --build-only) >build/robustness-builds.log 2>&1 &
 builds=$!
@@ -30,7 +32,7 @@ done
 for save in fresh veteran; do
   "$helpers/monkey.sh" sanitize "$save" 1 "$seeds" "$taps" 6 | grep -v " held in "
 done
-"$helpers/levels.sh" sanitize veteran "$levels"
+"$helpers/levels.sh" release veteran "$levels"
 for job in "${started[@]}"; do
   wait "$job"
 done

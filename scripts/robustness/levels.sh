@@ -2,7 +2,8 @@
 # Usage: levels.sh BUILD SAVE LEVELS
 # Plays LEVELS levels in one process from a copy of tests/data/saves/SAVE, and checks that the objects and
 # the heap level off: the most of the second half may exceed the most of the first by a quarter of the
-# objects and 16 MiB of heap. Prints the figures of the first level, the middle one and the last.
+# objects, and by 1 KiB of heap for each level of the second half. Prints the figures of the first level,
+# the middle one and the last.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -27,9 +28,12 @@ awk -v levels="$levels" -v seconds=$((SECONDS - start)) '
       if (i <= half) { firstObjects = max(firstObjects, objects[i]); firstHeap = max(firstHeap, heap[i]) }
       else { lastObjects = max(lastObjects, objects[i]); lastHeap = max(lastHeap, heap[i]) }
     }
-    printf "%d levels in %d s; objects %d, %d, %d; heap in MiB %.1f, %.1f, %.1f; most of each half: %d and %d objects, %.1f and %.1f MiB\n",
-      levels, seconds, objects[1], objects[half], objects[levels], heap[1] / 2^20, heap[half] / 2^20,
-      heap[levels] / 2^20, firstObjects, lastObjects, firstHeap / 2^20, lastHeap / 2^20
-    if (lastObjects > firstObjects * 1.25 || lastHeap > firstHeap + 16 * 2^20) { print "They do not level off."; exit 1 }
+    printf "%d levels in %d s; objects %d, %d, %d; heap in KiB %d, %d, %d; most of each half: %d and %d objects, %d and %d KiB\n",
+      levels, seconds, objects[1], objects[half], objects[levels], heap[1] / 1024, heap[half] / 1024,
+      heap[levels] / 1024, firstObjects, lastObjects, firstHeap / 1024, lastHeap / 1024
+    if (lastObjects > firstObjects * 1.25 || lastHeap > firstHeap + (levels - half) * 1024) {
+      print "They do not level off."
+      exit 1
+    }
   }
   function max(a, b) { return a > b ? a : b }' "$logs/$save.txt"

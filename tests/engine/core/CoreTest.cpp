@@ -1,3 +1,4 @@
+#include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Signal.h"
@@ -39,6 +40,25 @@ TEST(SignalTest, AListenerGoesWithItsOwner) {
     }
     signal.Emit();
     EXPECT_TRUE(signal.IsEmpty());
+}
+
+TEST(LiveListTest, AListThatIsNeverWalkedKeepsNoSlotForEveryObjectThatLeft) {
+    LiveList<int> list;
+    std::vector<int> staying(10), passing(1000);
+    for (int& object : staying)
+        list.Add(object);
+    for (int& object : passing) {
+        list.Add(object);
+        list.Remove(object);
+    }
+    EXPECT_LE(list.SlotCount(), 2 * staying.size() + 1);
+
+    std::vector<const int*> walked, expected;
+    list.ForEach([&](int& object) { walked.push_back(&object); });
+    for (const int& object : staying)
+        expected.push_back(&object);
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(list.SlotCount(), staying.size());
 }
 
 TEST_F(CoreTest, FramesAreClampedAndStepPhysicsAtItsOwnRate) {
