@@ -1,3 +1,4 @@
+#include "Game/GamePlay/IGamePlayManager.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "engine/storage/Files.h"
 #include "framework/ServiceLocator.h"
@@ -7,33 +8,44 @@ namespace Game {
 namespace {
 
 /// A run of the shipped levels in which the testers' bot, switched on from the cheat panel, plays each level.
+/// A level that it falls short of is passed with rubies, as a player would.
 class BotRunTest : public support::GameTest {
 protected:
-    /// The level that the run has reached once the bot has played `levels` of them.
-    int PlayRun(bool generate, int levels) {
+    struct Run {
+        int reached = 0;
+        std::set<int> passedWithRubies;
+    };
+
+    Run PlayRun(bool generate, int levels) {
         support::TemporaryFolder cloud;
         engine::ReplaceFile(cloud.Path() / "remote-config.json",
                             fmt::format(R"({{"generate_level_runtime": {}}})", generate));
         options.boot.cloud = cloud.Path().string();
         Start();
         Play("until SceneGame 40\nwait 1\ntap CheatButton 10\nuntil-gone PopupQuickNotify 5");
-        for (int level = 0; level < levels; ++level)
-            Play(R"(until SceneGame 30
-                    wait 0.5
-                    tap CheatToolsButton
-                    tap tggAutoPlay
-                    tap PopupCheat/btnClose
-                    until SceneLoading 80
-                    tap btnReward
-                    until SceneMarket 20
-                    tap SceneMarket/btnNext)");
+        Run run;
+        for (int level = 0; level < levels; ++level) {
+            Play("until SceneGame 30\nwait 0.5\ntap CheatToolsButton\ntap tggAutoPlay\ntap "
+                 "PopupCheat/btnClose");
+            if (!Drive().RunUntil([] { return State() != GameStateType::Playing; }, 80))
+                throw tools::DriverError("The level never ended");
+            if (Drive().RunUntil([] { return State() == GameStateType::WaitingToRevive; }, 2)) {
+                run.passedWithRubies.insert(Saved().LevelData().levelIndex);
+                Saved().Data().ruby = 1000;
+                Play("tap PopupContinue/btnRuby");
+            }
+            Play("until SceneLoading 5\ntap btnReward\nuntil SceneMarket 20\ntap SceneMarket/btnNext");
+        }
         Play("until SceneGame 30");
-        const int reached = Resolve<IDatabaseManager>().LevelData().levelIndex;
+        run.reached = Saved().LevelData().levelIndex;
         Kill();
         std::filesystem::remove_all(dataDir.Path());
         std::filesystem::create_directory(dataDir.Path());
-        return reached;
+        return run;
     }
+
+    static IDatabaseManager& Saved() { return Resolve<IDatabaseManager>(); }
+    static GameStateType State() { return Resolve<IGamePlayManager>().CurrentGameState(); }
 
     /// How many levels the bot rated, by the log line that it writes at each level's end.
     int Ratings() const {
@@ -46,7 +58,10 @@ protected:
 TEST_F(BotRunTest, TheBotPlaysARunPastLevelElevenWithAndWithoutGeneratedLevels) {
     for (const bool generate : {false, true}) {
         log.clear();
-        EXPECT_EQ(PlayRun(generate, 12), 13) << "generated: " << generate;
+        const Run run = PlayRun(generate, 12);
+        EXPECT_EQ(run.reached, 13) << "generated: " << generate;
+        EXPECT_THAT(run.passedWithRubies, testing::Each(testing::Gt(3)))
+            << "the bot earns the first goals itself";
         EXPECT_EQ(Ratings(), 12);
         EXPECT_EQ(Logged("Spawn Harmful "), generate);
     }

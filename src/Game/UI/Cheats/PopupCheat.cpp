@@ -45,18 +45,18 @@ void PopupCheat::BindLevelControls() {
 }
 
 void PopupCheat::BindWalletButtons() {
-    PersistentGameData& profile = _database->Data();
-    const auto bind = [this](const Ref<Button>& button, int& field, int value) {
-        button->onClick.Connect([&events = *_events, &field, value] {
-            field = value;
-            events.Dispatch(EventId::UpdateUI);
+    const auto bind = [this](const Ref<Button>& button, void (*change)(PersistentGameData&)) {
+        button->onClick.Connect([this, change] {
+            change(_database->Data());
+            _events->Dispatch(EventId::UpdateUI);
         });
     };
-    bind(btnAddGoldBar, profile.gold, Fortune);
-    bind(btnAddRuby, profile.ruby, Fortune);
-    bind(btnAddDynamite, profile.dynamite, GameConfigs::MaxDynamite);
-    bind(btnUnlockLuckyWheelAndSkins, profile.highestLevel,
-         std::max(profile.highestLevel, LevelThatUnlocksAll));
+    bind(btnAddGoldBar, [](PersistentGameData& profile) { profile.gold = Fortune; });
+    bind(btnAddRuby, [](PersistentGameData& profile) { profile.ruby = Fortune; });
+    bind(btnAddDynamite, [](PersistentGameData& profile) { profile.dynamite = GameConfigs::MaxDynamite; });
+    bind(btnUnlockLuckyWheelAndSkins, [](PersistentGameData& profile) {
+        profile.highestLevel = std::max(profile.highestLevel, LevelThatUnlocksAll);
+    });
 }
 
 // A level that stands still for another reason is not the panel's to resume.
