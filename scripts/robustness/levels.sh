@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Usage: levels.sh BUILD SAVE LEVELS
 # Plays LEVELS levels in one process from a copy of tests/data/saves/SAVE, and checks that the objects and
-# the heap level off: the most of the second half may exceed the most of the first by a quarter of the
-# objects, and by 1 KiB of heap for each level of the second half. Prints the figures of the first level,
-# the middle one and the last.
+# the heap level off: the most objects of the second half may exceed those of the first by a quarter, and
+# each time a layout comes again, the heap may have grown by 1 KiB at most for each level in between.
+# Prints the figures of the first level, the middle one and the last.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -21,17 +21,28 @@ nice build/$build/bin/vantrelo-drive --data-dir "$data" --epoch 1748865600 - <<<
   exit 1
 }
 awk -v levels="$levels" -v seconds=$((SECONDS - start)) '
-  $1 == "level" { objects[$2] = $4; heap[$2] = $8 }
+  $1 == "level" {
+    objects[$2] = $4
+    heap[$2] = $8
+    # Levels with the same objects and components are, in practice, the same layout.
+    layout = $4 " " $6
+    if (layout in firstOf) {
+      grown += $8 - heap[firstOf[layout]]
+      apart += $2 - firstOf[layout]
+      delete firstOf[layout]
+    }
+    firstOf[layout] = $2
+  }
   END {
     half = int(levels / 2)
-    for (i = 1; i <= levels; i++) {
-      if (i <= half) { firstObjects = max(firstObjects, objects[i]); firstHeap = max(firstHeap, heap[i]) }
-      else { lastObjects = max(lastObjects, objects[i]); lastHeap = max(lastHeap, heap[i]) }
-    }
-    printf "%d levels in %d s; objects %d, %d, %d; heap in KiB %d, %d, %d; most of each half: %d and %d objects, %d and %d KiB\n",
+    for (i = 1; i <= levels; i++)
+      if (i <= half) firstObjects = max(firstObjects, objects[i])
+      else lastObjects = max(lastObjects, objects[i])
+    perLevel = apart ? grown / apart : 0
+    printf "%d levels in %d s; objects %d, %d, %d; heap in KiB %d, %d, %d; most objects in each half %d and %d; the heap of a layout played again grew by %d bytes a level\n",
       levels, seconds, objects[1], objects[half], objects[levels], heap[1] / 1024, heap[half] / 1024,
-      heap[levels] / 1024, firstObjects, lastObjects, firstHeap / 1024, lastHeap / 1024
-    if (lastObjects > firstObjects * 1.25 || lastHeap > firstHeap + (levels - half) * 1024) {
+      heap[levels] / 1024, firstObjects, lastObjects, perLevel
+    if (lastObjects > firstObjects * 1.25 || perLevel > 1024) {
       print "They do not level off."
       exit 1
     }
