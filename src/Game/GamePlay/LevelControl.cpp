@@ -7,6 +7,7 @@
 #include "Game/GamePlay/LevelFit.h"
 #include "Game/GamePlay/LevelItemSpawn.h"
 #include "Game/GamePlay/Navigation.h"
+#include "Game/Helper/GameLib.h"
 #include "Game/Manager/IManagerPrefab.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "Game/Manager/Wallet/IInventory.h"
@@ -25,7 +26,7 @@ int GetRandomMapIndex() {
 }
 
 std::string GetRandomMapTag() {
-    return std::string(LvTags[static_cast<std::size_t>(Random::Range(0, static_cast<int>(LvTags.size())))]);
+    return std::string(GameLib::RandomElement(LvTags));
 }
 
 bool IsValidMapTag(const std::optional<std::string>& tag) {

@@ -17,6 +17,12 @@ T RandomList(const std::vector<T>& list) {
     return list.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size()) - 1)));
 }
 
+/// Any element, each as likely. The list must not be empty.
+template <class List>
+const auto& RandomElement(const List& list) {
+    return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(std::size(list))))];
+}
+
 /// Difficulties keep the order in which they first appear: it decides which one is never drawn.
 using MetaTable = nlohmann::ordered_map<int, std::vector<std::string>>;
 

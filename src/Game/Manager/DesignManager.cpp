@@ -2,6 +2,7 @@
 
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
+#include "Game/Helper/GameLib.h"
 #include "engine/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
@@ -69,12 +70,6 @@ std::vector<ItemGenerate>* RowsOf(auto& table, int level, std::string_view ifMis
     return nullptr;
 }
 
-/// Among the first `count`.
-template <class T>
-const T& Draw(const std::vector<T>& list, std::size_t count) {
-    return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(count)))];
-}
-
 } // namespace
 
 Task<bool> DesignManager::Initialize() {
@@ -103,12 +98,10 @@ DesignLevel DesignManager::GetDesignLevel(const std::string& folderName, int dif
     const LevelFolder::Difficulty* entry = folder->Find(difficult);
     if (!entry && _cheatData->IsNotLoadRandom())
         return {};
-    // As with every drawn difficulty, the last of several never comes up.
-    if (!entry)
-        entry = &Draw(folder->Meta(), folder->Meta().size() - 1);
-    _currentLevel = &folder->Level(Draw(entry->names, entry->names.size()));
+    const LevelFolder::Difficulty drawn = entry ? *entry : GameLib::RandomList(folder->Meta());
+    _currentLevel = &folder->Level(GameLib::RandomElement(drawn.names));
     _currentFolder = folderName;
-    return {entry->difficulty, _currentLevel};
+    return {drawn.difficulty, _currentLevel};
 }
 
 const LevelFolder* DesignManager::Open(const std::string& folderName) {

@@ -2,6 +2,7 @@
 
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Notification.h"
+#include "Game/Helper/GameLib.h"
 #include "Game/Manager/IGeneralEvents.h"
 #include "Game/Manager/MobileNotifications/INotificationManager.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
@@ -149,7 +150,7 @@ LuckySpinReward DefaultManagerDailyReward::DrawMiner(float percent) const {
             missing.push_back(tag);
     if (missing.empty())
         return InPlaceOfMiner;
-    return {LuckySpinRewardMiner{missing[Random::Range(0, static_cast<int>(missing.size()))]}, percent};
+    return {LuckySpinRewardMiner{GameLib::RandomElement(missing)}, percent};
 }
 
 void DefaultManagerDailyReward::Grant(const LuckySpinReward& reward) {
