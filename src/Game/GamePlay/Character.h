@@ -18,7 +18,6 @@ public:
 
     void PlayAnim(CharacterState state);
     bool CanPlayAnim() const { return _lock <= 0; }
-    CharSpineAnimName CurrentAnim() const { return _current; }
     void Pause();
     void Resume();
     /// Shows the selected miner.
