@@ -110,8 +110,7 @@ void DefaultGamePlayControl::GotStrengthBooster() {
 }
 
 void DefaultGamePlayControl::GotADynamite() {
-    int& stock = _database.Data().dynamite;
-    stock = std::clamp(stock, -1, GameConfigs::MaxDynamite - 1) + 1;
+    _database.Data().AddDynamite();
     Announce(CharacterState::TookDynamite);
 }
 

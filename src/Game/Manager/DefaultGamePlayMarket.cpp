@@ -100,8 +100,7 @@ bool DefaultGamePlayMarket::PayWithMoney(MarketBoosterTag boosterTag) {
 
 void DefaultGamePlayMarket::HandOver(MarketBoosterTag boosterTag) {
     if (boosterTag == MarketBoosterTag::Dynamite) {
-        int& dynamite = _database.Data().dynamite;
-        dynamite = std::clamp(dynamite, -1, GameConfigs::MaxDynamite - 1) + 1;
+        _database.Data().AddDynamite();
     } else if (boosterTag == MarketBoosterTag::Miner) {
         const MinerTag skin = DrawTrialSkin();
         _purchaseManager.TrialMinerSkin(skin);

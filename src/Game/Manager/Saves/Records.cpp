@@ -39,6 +39,10 @@ void PersistentGameData::Repair() {
         firstLoginEpoch = 0;
 }
 
+void PersistentGameData::AddDynamite() {
+    dynamite = std::clamp(dynamite, -1, GameConfigs::MaxDynamite - 1) + 1;
+}
+
 void PersistentGameData::Validate() const {
     RequireKnown("selectingMiner", std::vector{selectingMiner});
     RequireKnown("skin", skin);

@@ -46,6 +46,8 @@ struct PersistentGameData {
 
     /// Brings stray numbers back into range, which is kinder than giving up the whole profile.
     void Repair();
+    /// One more stick, up to a full stock.
+    void AddDynamite();
     /// Throws `std::out_of_range` for an unknown skin.
     void Validate() const;
 
