@@ -34,6 +34,8 @@ constexpr int MaxDynamite = 5;
 constexpr int AdRewardGold = 10;
 constexpr int AdRewardMultiplier = 2;
 
+/// The weights an item may have. The rope pulls no lighter than `GamePhysics::ItemMinWeight`, and smokes
+/// from the heavy weight up.
 constexpr int ItemMinWeight = 0;
 constexpr int ItemMaxWeight = 9;
 constexpr int ItemHeavyWeight = 7;
@@ -127,7 +129,7 @@ float CurrentRatio();
 
 } // namespace Window
 
-/// The highest level that a player must have reached.
+/// The `highestLevel` from which the miner shop and the lucky wheel open.
 namespace Features {
 
 constexpr int MinLvToUnlockMiner = 6;
