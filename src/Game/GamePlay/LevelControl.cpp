@@ -63,15 +63,12 @@ std::vector<Ref<IItem>> DefaultGamePlayLevelControl::Prepare(std::shared_ptr<IIt
 void DefaultGamePlayLevelControl::ApplyBoosters() {
     LevelPlayData& run = _database.LevelData();
     PersistentGameData& profile = _database.Data();
-    const auto bought = [&run](MarketBoosterTag tag) {
-        return std::ranges::count(run.itemsBoughtInMarket, tag) > 0;
-    };
-    run.time = bought(MarketBoosterTag::Watch) ? LvBaseTime + LvMoreTime : LvBaseTime;
-    profile.strengthBooster = bought(MarketBoosterTag::Strength);
-    profile.diamondBooster = bought(MarketBoosterTag::Diamond);
-    profile.goldBooster = bought(MarketBoosterTag::Miner);
-    profile.luckyClover = bought(MarketBoosterTag::Lucky);
-    profile.stoneRockBooster = bought(MarketBoosterTag::Rock);
+    run.time = run.HasBought(MarketBoosterTag::Watch) ? LvBaseTime + LvMoreTime : LvBaseTime;
+    profile.strengthBooster = run.HasBought(MarketBoosterTag::Strength);
+    profile.diamondBooster = run.HasBought(MarketBoosterTag::Diamond);
+    profile.goldBooster = run.HasBought(MarketBoosterTag::Miner);
+    profile.luckyClover = run.HasBought(MarketBoosterTag::Lucky);
+    profile.stoneRockBooster = run.HasBought(MarketBoosterTag::Rock);
 }
 
 void DefaultGamePlayLevelControl::ChooseMap() {

@@ -51,7 +51,7 @@ int DefaultGamePlayMarket::GetPriceForBooster(MarketBoosterTag boosterTag) {
 }
 
 bool DefaultGamePlayMarket::GetVisible(MarketBoosterTag boosterTag) {
-    if (std::ranges::count(_database.LevelData().itemsBoughtInMarket, boosterTag) > 0)
+    if (_database.LevelData().HasBought(boosterTag))
         return false;
     switch (boosterTag) {
     case MarketBoosterTag::Unknown:

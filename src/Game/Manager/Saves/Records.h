@@ -3,6 +3,7 @@
 #include "Game/Configs/Enums.h"
 #include "Game/Manager/Saves/SavedRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -103,6 +104,9 @@ public:
     int levelGoldValue = 0;
 
     int TotalMoney() const { return baseMoney + collectedMoney; }
+    bool HasBought(MarketBoosterTag booster) const {
+        return std::ranges::count(itemsBoughtInMarket, booster) > 0;
+    }
     /// Reading it at every fifth level above the designed ones raises it.
     int LevelDifficult();
     void SetLevelDifficult(int difficulty) { _levelDifficult = difficulty; }
