@@ -12,9 +12,12 @@ void LevelItemSpawn::Initialized(const ItemDataLevel* data) {
     const Vec2 miner = Ref(Scenes::Find("Character"))->Position();
     _boundLeft = _genLevelManager->GetBoundLeft();
     _boundRight = _genLevelManager->GetBoundRight();
-    int& goldValue = _database->LevelData().levelGoldValue;
-    goldValue = 0;
-    for (const ItemData& entry : data->items) {
+    _database->LevelData().levelGoldValue = SpawnItems(data->items, miner);
+}
+
+int LevelItemSpawn::SpawnItems(std::span<const ItemData> items, Vec2 miner) {
+    int goldValue = 0;
+    for (const ItemData& entry : items) {
         const Ref<ItemBase> item = Create(entry.GetItemTag());
         if (!item)
             continue;
@@ -23,6 +26,7 @@ void LevelItemSpawn::Initialized(const ItemDataLevel* data) {
             goldValue += item->GetValue();
         Announce(item);
     }
+    return goldValue;
 }
 
 void LevelItemSpawn::SpawnItem(ItemTag tag, float x, float y) {

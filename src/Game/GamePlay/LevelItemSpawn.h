@@ -7,9 +7,12 @@
 #include "engine/Scene.h"
 #include "framework/ServiceLocator.h"
 
+#include <span>
+
 namespace Game {
 
 class ItemBase;
+struct ItemData;
 struct ItemDataLevel;
 
 /// The root of a designed level: it spawns a level file's items, and leaves a bone for each mouse that
@@ -34,6 +37,8 @@ protected:
 
 private:
     void ClearMap();
+    /// Places them as seen from the miner, and gives the worth of the good ones.
+    int SpawnItems(std::span<const ItemData> items, Vec2 miner);
     /// Empty for a tag without a template.
     Ref<ItemBase> Create(ItemTag tag);
     void Announce(const Ref<ItemBase>& item);
