@@ -1,6 +1,6 @@
 #include "Game/Manager/Saves/IDatabaseManager.h"
-#include "framework/ServiceLocator.h"
 #include "driver/Driver.h"
+#include "framework/ServiceLocator.h"
 #include "support/Median.h"
 #include "support/ScratchFolder.h"
 
