@@ -2,7 +2,6 @@
 
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
-#include "engine/storage/Files.h"
 #include "levelmaker/Play.h"
 
 #include <sys/wait.h>
@@ -41,8 +40,7 @@ std::vector<Layout> ReadLayouts(const CheckOptions& options) {
         const std::set<fs::path> files(fs::directory_iterator(folder, error), {});
         for (const fs::path& file : files)
             if (file.extension() == ".json")
-                layouts.push_back(
-                    {level, file.stem().string(), ItemDataLevel::Parse(Game::ReadFile(file).value())});
+                layouts.push_back({level, file.stem().string(), ReadLayout(file)});
     }
     return layouts;
 }

@@ -6,7 +6,6 @@
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "content/level/Templates.h"
 #include "engine/Scene.h"
-#include "engine/storage/Files.h"
 
 namespace levelmaker {
 namespace {
@@ -28,10 +27,6 @@ public:
 private:
     fs::path _previous;
 };
-
-ItemDataLevel ReadLayout(const fs::path& file) {
-    return ItemDataLevel::Parse(ReadFile(file).value());
-}
 
 /// Any layout serves as the stage: the batch generator only needs the level screen's miner.
 ItemDataLevel Stage() {

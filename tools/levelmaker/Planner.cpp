@@ -12,8 +12,6 @@
 #include "engine/Scene.h"
 #include "engine/physics/Physics.h"
 
-#include <nlohmann/json.hpp>
-
 namespace levelmaker {
 namespace {
 
@@ -30,15 +28,16 @@ constexpr float SecondThrowWait = 1.5f;
 constexpr float BagValue = 150;
 constexpr float BagWeight = 6;
 
-/// Seconds for the claw to reach `distance`, as the throw eases from its first speed to its last.
+/// Seconds for the claw to reach `distance`, as the throw eases from its first speed to its last. Each
+/// step is taken at the speed it starts with, a step earlier than the rope takes it.
 float ReachTime(float distance) {
     const AccelerateSpeed speed;
     float covered = 0;
     float elapsed = 0;
     while (covered < distance && elapsed < 10) {
-        const float eased = std::clamp(elapsed / speed.accelerationTime, 0.f, 1.f);
-        covered +=
-            std::lerp(speed.initialSpeed, speed.finalSpeed, 1 - (1 - eased) * (1 - eased)) * Time::FixedDelta;
+        const float eased =
+            AcceleratorThrow::EaseOutQuad(std::clamp(elapsed / speed.accelerationTime, 0.f, 1.f));
+        covered += std::lerp(speed.initialSpeed, speed.finalSpeed, eased) * Time::FixedDelta;
         elapsed += Time::FixedDelta;
     }
     return elapsed;
@@ -78,6 +77,10 @@ float BlastLoss(const ItemBase& barrel, float radius) {
     return loss;
 }
 
+float Weight(ItemBase& item) {
+    return item.GetItemTag() == ItemTag::TreasuryBag ? BagWeight : item.GetWeight();
+}
+
 float Worth(const ItemBase& item) {
     switch (item.GetItemTag()) {
     case ItemTag::TreasuryBag:
@@ -93,18 +96,8 @@ float Worth(const ItemBase& item) {
 
 } // namespace
 
-Planner::Planner(int variant) : _variant(variant), _choices(static_cast<std::mt19937::result_type>(variant)) {
-    const nlohmann::json table = nlohmann::json::parse(Resources::Text("Data/Items").value());
-    for (const auto& [name, stats] : table.items())
-        _weights[ItemHelper::StringToItemTag(name)] = stats.at("weight").get<float>();
-}
-
-float Planner::Weight(ItemTag tag) const {
-    if (tag == ItemTag::TreasuryBag)
-        return BagWeight;
-    const auto found = _weights.find(tag);
-    return found == _weights.end() ? float{GameConfigs::ItemMaxWeight} : found->second;
-}
+Planner::Planner(int variant)
+    : _variant(variant), _choices(static_cast<std::mt19937::result_type>(variant)) {}
 
 void Planner::Update() {
     IGamePlayManager& manager = ServiceLocator::Instance().Resolve<IGamePlayManager>();
@@ -137,9 +130,8 @@ std::optional<Planner::Throw> Planner::Choose() const {
         const std::vector<Hit> hits = Cast(origin, {std::sin(radians), -std::cos(radians)});
         if (!hits.empty()) {
             const float wait = static_cast<float>(step) * Time::FixedDelta;
-            const auto cost = [this](const Hit& hit) {
-                return ReachTime(hit.distance) + PullTime(hit.distance, Weight(hit.item->GetItemTag())) +
-                       ReadyDelay;
+            const auto cost = [](const Hit& hit) {
+                return ReachTime(hit.distance) + PullTime(hit.distance, Weight(*hit.item)) + ReadyDelay;
             };
             const float first = Worth(*hits[0].item);
             const float time = wait + cost(hits[0]);
@@ -151,17 +143,7 @@ std::optional<Planner::Throw> Planner::Choose() const {
             // Frames run at 60 a second, physics steps at 50.
             candidates.emplace_back(score, Throw{swing.rotation, swing.direction, step * 6 / 5 + 12});
         }
-        // One physics step of the swing, as the swing itself takes it.
-        if (swing.delayAtTop > 0) {
-            swing.delayAtTop -= Time::FixedDelta;
-            continue;
-        }
-        if (swing.direction > 0 ? swing.rotation >= rotate->rightAnchorPoint
-                                : swing.rotation <= rotate->leftAnchorPoint) {
-            swing.direction = -swing.direction;
-            swing.delayAtTop = rotate->defaultDelayAtTop;
-        }
-        swing.rotation += static_cast<float>(swing.direction) * Rotate::Speed;
+        swing = rotate->Next(swing);
     }
     if (candidates.empty())
         return std::nullopt;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "Game/Configs/Enums.h"
-
-#include <map>
 #include <optional>
 #include <random>
 
@@ -29,9 +26,7 @@ private:
     };
 
     std::optional<Throw> Choose() const;
-    float Weight(Game::ItemTag tag) const;
 
-    std::map<Game::ItemTag, float> _weights;
     int _variant;
     mutable std::mt19937 _choices;
     std::optional<Throw> _throw;

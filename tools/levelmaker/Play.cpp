@@ -8,6 +8,7 @@
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "Game/UI/AutoPlay.h"
 #include "engine/Scene.h"
+#include "engine/storage/Files.h"
 #include "levelmaker/Planner.h"
 
 #include <unistd.h>
@@ -43,12 +44,14 @@ bool IsPlaying() {
 
 } // namespace
 
-std::pair<int, int> ParseSize(const std::string& size) {
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
-        throw std::invalid_argument("A size reads WxH: " + size);
-    return {width, height};
+ItemDataLevel ReadLayout(const std::filesystem::path& file) {
+    return ItemDataLevel::Parse(ReadFile(file).value());
+}
+
+engine::PixelSize ParseSize(const std::string& size) {
+    if (const auto parsed = engine::PixelSize::Parse(size))
+        return *parsed;
+    throw std::invalid_argument("A size reads WxH: " + size);
 }
 
 LayoutGame::LayoutGame(const ItemDataLevel& layout, const PlayOptions& options)

@@ -2,6 +2,7 @@
 
 #include "Game/Manager/LevelFile.h"
 #include "driver/Driver.h"
+#include "engine/window/Picture.h"
 
 #include <filesystem>
 
@@ -39,8 +40,11 @@ struct PlayResult {
     bool ReachedGoal() const { return secondsToGoal.has_value(); }
 };
 
-/// Width and height from "WxH".
-std::pair<int, int> ParseSize(const std::string& size);
+/// A level file; throws if it cannot be read or parsed.
+Game::ItemDataLevel ReadLayout(const std::filesystem::path& file);
+
+/// From "WxH"; throws for anything else.
+engine::PixelSize ParseSize(const std::string& size);
 
 /// Plays one layout as the given level of a run, in the whole game on a data folder of its own, without
 /// boosters, until the level's clock runs out or its map is empty.

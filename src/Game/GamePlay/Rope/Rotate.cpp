@@ -21,22 +21,23 @@ void Rotate::OnCharacterStateChanged(CharacterState state) {
 void Rotate::FixedUpdate() {
     _previousRotation = _data.rotation;
     if (!_paused)
-        Swing();
+        _data = Next(_data);
     Object().SetLocalRotation(_data.rotation);
 }
 
-void Rotate::Swing() {
-    if (_data.delayAtTop > 0) {
-        _data.delayAtTop -= Time::FixedDelta;
-        return;
+RotateData Rotate::Next(RotateData data) const {
+    if (data.delayAtTop > 0) {
+        data.delayAtTop -= Time::FixedDelta;
+        return data;
     }
-    if (!_data.isRotating)
-        return;
-    if (_data.direction > 0 ? _data.rotation >= rightAnchorPoint : _data.rotation <= leftAnchorPoint) {
-        _data.direction = -_data.direction;
-        _data.delayAtTop = defaultDelayAtTop;
+    if (!data.isRotating)
+        return data;
+    if (data.direction > 0 ? data.rotation >= rightAnchorPoint : data.rotation <= leftAnchorPoint) {
+        data.direction = -data.direction;
+        data.delayAtTop = defaultDelayAtTop;
     }
-    _data.rotation += static_cast<float>(_data.direction) * Speed;
+    data.rotation += static_cast<float>(data.direction) * Speed;
+    return data;
 }
 
 // Frames outnumber physics steps, so the swing would judder if it were drawn where the last step left it.

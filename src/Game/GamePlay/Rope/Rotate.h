@@ -26,6 +26,8 @@ public:
     float rightAnchorPoint = 70;
 
     const RotateData& Data() const { return _data; }
+    /// Where one physics step of the swing takes `data`.
+    RotateData Next(RotateData data) const;
 
 protected:
     void OnCreate() override;
@@ -34,7 +36,6 @@ protected:
 
 private:
     void OnCharacterStateChanged(CharacterState state);
-    void Swing();
 
     RotateData _data;
     float _previousRotation = 0;
