@@ -1,7 +1,7 @@
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "driver/Driver.h"
 #include "framework/ServiceLocator.h"
-#include "support/Median.h"
+#include "support/FrameShare.h"
 #include "support/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -11,8 +11,6 @@ namespace {
 
 using namespace Game;
 using Clock = std::chrono::steady_clock;
-
-constexpr double FrameSeconds = 1.0 / 60;
 
 /// No aim is set for it: how much of a frame writing a player's records takes from the main loop, where
 /// each file is synced to the disk before the next. The time depends on the disk and its load.
@@ -32,8 +30,7 @@ void SaveRecords(benchmark::State& state) {
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         state.SetIterationTime(times.back());
     }
-    state.counters["of_a_frame"] = Median(times) / FrameSeconds;
-    state.counters["worst_of_a_frame"] = *std::ranges::max_element(times) / FrameSeconds;
+    ReportShareOfAFrame(state, times);
 }
 BENCHMARK(SaveRecords)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 #include "driver/Reach.h"
 #include "engine/render/Frame.h"
 #include "engine/ui/Pointer.h"
-#include "support/Median.h"
+#include "support/FrameShare.h"
 #include "support/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +12,6 @@ namespace {
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
-
-constexpr double FrameSeconds = 1.0 / 60;
 
 /// A player's shop with every miner on offer, open on its gold tab.
 class OpenShop {
@@ -56,8 +54,7 @@ void OpenMinerTab(benchmark::State& state) {
         times.push_back(shop.OpenMinerTab());
         state.SetIterationTime(times.back());
     }
-    state.counters["of_a_frame"] = Median(times) / FrameSeconds;
-    state.counters["worst_of_a_frame"] = *std::ranges::max_element(times) / FrameSeconds;
+    ReportShareOfAFrame(state, times);
 }
 BENCHMARK(OpenMinerTab)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
