@@ -106,7 +106,7 @@ GenerateLevelManager::Place GenerateLevelManager::FindPlace(const ItemBase& item
     for (int attempt = 0; attempt < GeneratorDesign::MaxAttempts; ++attempt)
         if (position = RandomPosition(percentTop); CheckPosition(position, size))
             return {position, true};
-    // The last place drawn, untested.
+    // The last place drawn, although it failed the test.
     return {position, false};
 }
 

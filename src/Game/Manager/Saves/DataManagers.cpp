@@ -41,14 +41,13 @@ void FileDataManager::Read(std::string_view key, const Decoder& decode) {
 }
 
 bool FileDataManager::Write(std::string_view key, std::string_view bytes) {
-    File file{PathOf(key), std::string(bytes)};
-    const auto queued = std::ranges::find(_unwritten, file.path, &File::path);
-    if (queued == _unwritten.end())
-        _unwritten.push_back(std::move(file));
+    const std::filesystem::path path = PathOf(key);
+    if (const auto queued = std::ranges::find(_unwritten, path, &File::path); queued != _unwritten.end())
+        queued->bytes = bytes;
     else
-        queued->bytes = std::move(file.bytes);
+        _unwritten.push_back({path, std::string(bytes)});
     WriteInOrder();
-    return std::ranges::find(_unwritten, PathOf(key), &File::path) == _unwritten.end();
+    return std::ranges::find(_unwritten, path, &File::path) == _unwritten.end();
 }
 
 std::filesystem::path FileDataManager::PathOf(std::string_view key) const {
