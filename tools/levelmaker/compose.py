@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Composes the designed layouts of levels 1 to 10, and drafts for the folder Random.
 
 A layout is put together from small figures (a vein of nuggets, a diamond behind a ring of stones, a barrel
@@ -31,8 +31,8 @@ VALUE = {"Gold50": 50, "Gold100": 100, "Gold250": 250, "Gold500": 500, "Diamond"
 MICE = ("Mouse", "MouseDiamond", "MouseTnt")
 GOAL_INCREASE = [650, 700, 750, 1000, 1350, 1625, 1895, 2165, 2435, 2705]
 
-#The picture, from the rope's pivot: x within +-3, y down to -7.56. These margins keep an item whole on
-#screen, clear of the resting hook, and inside the swing of + -70 degrees.
+# The picture, from the rope's pivot: x within +-3, y down to -7.56. These margins keep an item whole on
+# screen, clear of the resting hook, and inside the swing of +-70 degrees.
 HALF_WIDTH = 2.8
 BOTTOM = -7.35
 NEAR = 1.6
@@ -112,7 +112,8 @@ def rotate(u, degrees):
     a = math.radians(degrees)
     return u[0] * math.cos(a) - u[1] * math.sin(a), u[0] * math.sin(a) + u[1] * math.cos(a)
 
-#Figures.Each tries a few anchors in its band and reports whether it found room.
+
+# Figures. Each tries a few anchors in its band and reports whether it found room.
 
 def vein(lay, band, tags):
     rng = lay.rng
@@ -148,7 +149,7 @@ def guarded(lay, band, prize, guards):
         x, y = anchor(rng, band)
         u = toward_pivot(x, y)
         d = RADIUS[prize] + max(RADIUS[g] for g in guards) + rng.uniform(0.1, 0.16)
-#Side by side, so close that the claw cannot slip between them.
+        # Side by side, so close that the claw cannot slip between them.
         angles = [0.0]
         for a, b in zip(guards, guards[1:]):
             angles.append(angles[-1] + math.degrees(2 * math.asin(min(1, (RADIUS[a] + RADIUS[b] + GAP) / (2 * d)))))
@@ -290,7 +291,7 @@ def recipe(level, rng):
         f += [(mouse, MIDDLE, "Mouse"), (single, MIDDLE, "Gold250"), (single, SHALLOW, "TreasuryBag")]
         f += [(wall, DEEP, ["Stone", "Rock", "Stone"], "Gold250"), (single, SHALLOW, "Stone")]
         return f
-#From level 7 : skulls and bones, then barrels on mice.
+    # From level 7: skulls and bones, then barrels on mice.
     f += [(guarded, DEEP, "Diamond", ["Skull", "Rock", "Skull"]), (single, DEEP, "Gold500")]
     f += [(single, SHALLOW, "Bone"), (mouse, MIDDLE, "MouseDiamond")]
     f += [(tnt_shortcut, MIDDLE, ["Rock", "Stone", "Rock"], "Gold500") if r() < .5 else (tnt_risk, DEEP, "Diamond")]
@@ -305,7 +306,8 @@ def recipe(level, rng):
         f += [(guarded, MIDDLE, "Diamond", ["Stone", "Skull"]), (single, DEEP, "Gold250"), (single, MIDDLE, "Gold250")]
     return f
 
-#Tunnels first, then the figures that need the most room.
+
+# Tunnels first, then the figures that need the most room.
 PLACING_ORDER = [mouse, tnt_shortcut, guarded, wall, tnt_risk, vein, single]
 
 
@@ -328,11 +330,8 @@ def ordered(items):
 
 def write_level(path, name, lay):
     data = {"name": name, "items": [
-        {
-    "itemTag" : t,
-                "position" : [ float(x), float(y) ],
-                             "endPoint" : [ float(e[0]), float(e[1]) ] if e else None,
-                                          "speed" : float(s)} for t, x, y, e, s in ordered(lay.items)]}
+        {"itemTag": t, "position": [float(x), float(y)], "endPoint": [float(e[0]), float(e[1])] if e else None,
+         "speed": float(s)} for t, x, y, e, s in ordered(lay.items)]}
     with open(path, "w") as out:
         out.write(json.dumps(data, indent=2) + "\n")
 
@@ -343,8 +342,9 @@ def value_range(level):
               7: (1.7, 2.3), 8: (1.15, 1.33), 9: (1.35, 1.7), 10: (1.5, 1.85)}[level]
     return goal * factor[0], goal * factor[1]
 
-#The candidates that each level ships, picked by `vantrelo - levelmaker check` from `compose.py candidates`:
-#each search reaches the goal increase at both sizes, and the bot's success suits the level.
+
+# The candidates that each level ships, picked by `vantrelo-levelmaker check` from `compose.py candidates`:
+# each search reaches the goal increase at both sizes, and the bot's success suits the level.
 SHIPPED = {**{level: list(range(1, 7)) for level in range(1, 8)},
            8: [1, 3, 6, 11, 13, 17], 9: [1, 2, 3, 5, 11, 17], 10: [5, 7, 9, 14, 18, 20]}
 
@@ -361,7 +361,7 @@ def write_folder(folder, level, serials):
         write_level(os.path.join(folder, key + ".json"), name, lay)
         meta.append(f"{key},1,{lay.value()}")
         keys.append(key)
-#Drawn from the cloud, a difficulty's last name never comes up: it repeats the first.
+    # Drawn from the cloud, a difficulty's last name never comes up: it repeats the first.
     meta.append(meta[1])
     with open(os.path.join(folder, "Meta.csv"), "w") as out:
         out.write("\n".join(meta) + "\n")
@@ -372,7 +372,7 @@ def make_levels(assets):
     remote = {"generate_level_runtime": False}
     for level in range(1, 11):
         keys = write_folder(os.path.join(assets, "levels", f"Lv{level}"), level, SHIPPED[level])
-#The last name of a list is never drawn : it repeats the first.
+        # The last name of a list is never drawn: it repeats the first.
         remote[f"level_{level}"] = "-".join(keys + keys[:1])
     with open(os.path.join(assets, "Data", "RemoteConfigDefault.json"), "w") as out:
         out.write(json.dumps(remote, indent=2) + "\n")
@@ -397,8 +397,8 @@ def make_random(project, first=1):
             continue
         rng = random.Random(serial)
         level = rng.choice([7, 8, 9, 10])
-#The second hundred are the richest, for the quickest ratings; the fourth have seams of diamonds
-#near the miner.
+        # The second hundred are the richest, for the quickest ratings; the fourth have seams of diamonds
+        # near the miner.
         extra = rng.choice([0, 0, 1, 2, 3, 4, 5]) if serial <= 100 else rng.randint(5, 9)
         for attempt in range(200):
             lay = compose(level, 50000 + serial * 1000 + attempt, (0, 10**6))
@@ -410,7 +410,7 @@ def make_random(project, first=1):
             band = [SHALLOW, MIDDLE][rng.randint(0, 1)] if serial <= 100 else SHALLOW
             if all(single(lay, band, tag) for tag in RICHES[:extra]):
                 break
-#A thin map loses its smallest nuggets until it is worth a little more than the goal.
+        # A thin map loses its smallest nuggets until it is worth a little more than the goal.
         if extra == 0 and rng.random() < 0.5:
             floor = goal * rng.uniform(1.15, 1.45)
             for item in sorted(lay.items, key=lambda i: VALUE.get(i[0], 10**6)):
