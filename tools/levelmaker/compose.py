@@ -115,10 +115,20 @@ def rotate(u, degrees):
 
 # Figures. Each tries a few anchors in its band and reports whether it found room.
 
+def place(lay, band, parts_at, attempts=150):
+    """Tries anchors in the band until the parts that `parts_at(x, y)` lays out there fit; None passes one."""
+    for _ in range(attempts):
+        x, y = anchor(lay.rng, band)
+        parts = parts_at(x, y)
+        if parts and lay.group(parts):
+            return True
+    return False
+
+
 def vein(lay, band, tags):
     rng = lay.rng
-    for _ in range(60):
-        x, y = anchor(rng, band)
+
+    def parts_at(x, y):
         heading = rng.uniform(0, 360)
         bend = rng.uniform(-18, 18)
         parts, px, py = [], x, y
@@ -129,24 +139,20 @@ def vein(lay, band, tags):
                 px += step * math.cos(math.radians(heading))
                 py += step * math.sin(math.radians(heading))
             parts.append((tag, px, py))
-        if lay.group(parts):
-            return True
-    return False
+        return parts
+
+    return place(lay, band, parts_at, attempts=60)
 
 
 def single(lay, band, tag):
-    for _ in range(150):
-        x, y = anchor(lay.rng, band)
-        if lay.group([(tag, x, y)]):
-            return True
-    return False
+    return place(lay, band, lambda x, y: [(tag, x, y)])
 
 
 def guarded(lay, band, prize, guards):
     """A prize behind guards, on the side that faces the miner: a straight throw meets a guard first."""
     rng = lay.rng
-    for _ in range(150):
-        x, y = anchor(rng, band)
+
+    def parts_at(x, y):
         u = toward_pivot(x, y)
         d = RADIUS[prize] + max(RADIUS[g] for g in guards) + rng.uniform(0.1, 0.16)
         # Side by side, so close that the claw cannot slip between them.
@@ -157,19 +163,19 @@ def guarded(lay, band, prize, guards):
         for tag, a in zip(guards, angles):
             v = rotate(u, a - angles[-1] / 2)
             parts.append((tag, x + v[0] * d, y + v[1] * d))
-        if lay.group(parts):
-            return True
-    return False
+        return parts
+
+    return place(lay, band, parts_at)
 
 
 def wall(lay, band, stones, prize):
     """A row of rocks, and a prize right under its middle."""
     rng = lay.rng
-    for _ in range(150):
-        x, y = anchor(rng, band)
+    widths = [RADIUS[s] for s in stones]
+
+    def parts_at(x, y):
         tilt = rng.uniform(-12, 12)
-        parts, offset = [], 0.0
-        widths = [RADIUS[s] for s in stones]
+        parts = []
         total = sum(2 * w for w in widths) + GAP * 1.5 * (len(stones) - 1)
         offset = -total / 2
         for tag, w in zip(stones, widths):
@@ -178,30 +184,30 @@ def wall(lay, band, stones, prize):
             offset += 2 * w + GAP * 1.5
         if prize:
             parts.append((prize, x, y - max(widths) - RADIUS[prize] - 0.15))
-        if lay.group(parts):
-            return True
-    return False
+        return parts
+
+    return place(lay, band, parts_at)
 
 
 def tnt_risk(lay, band, prize):
     """A barrel close enough to a prize to blow it up: aim past it."""
     rng = lay.rng
-    for _ in range(150):
-        x, y = anchor(rng, band)
+
+    def parts_at(x, y):
         side = rotate(toward_pivot(x, y), rng.choice([-1, 1]) * rng.uniform(30, 80))
         d = RADIUS[prize] + RADIUS["Tnt"] + rng.uniform(0.12, 0.25)
         if d - RADIUS[prize] >= BLAST:
-            continue
-        if lay.group([(prize, x, y), ("Tnt", x + side[0] * d, y + side[1] * d)]):
-            return True
-    return False
+            return None
+        return [(prize, x, y), ("Tnt", x + side[0] * d, y + side[1] * d)]
+
+    return place(lay, band, parts_at)
 
 
 def tnt_shortcut(lay, band, rocks, prize):
     """Rocks packed round a barrel in front of a prize: one blast clears the way, and spares the prize."""
     rng = lay.rng
-    for _ in range(150):
-        x, y = anchor(rng, band)
+
+    def parts_at(x, y):
         u = toward_pivot(x, y)
         parts = [("Tnt", x, y)]
         for i, tag in enumerate(rocks):
@@ -210,9 +216,9 @@ def tnt_shortcut(lay, band, rocks, prize):
             parts.append((tag, x + v[0] * d, y + v[1] * d))
         d = 1.15 + RADIUS[prize] + rng.uniform(0.05, 0.2)
         parts.append((prize, x - u[0] * d, y - u[1] * d))
-        if lay.group(parts):
-            return True
-    return False
+        return parts
+
+    return place(lay, band, parts_at)
 
 
 def mouse(lay, band, tag, speed=(0.7, 1.0)):
