@@ -1,3 +1,4 @@
+#include "Game/Configs/MinerNames.h"
 #include "Game/Manager/Wallet/IInventory.h"
 #include "Game/UI/Popups/Popup.h"
 #include "Game/UI/Popups/PopupShop.h"
@@ -67,6 +68,32 @@ protected:
         Play("until PopupBuyMiner \n wait 1");
     }
 
+    /// From the menu, through the market.
+    void PlayLevel() {
+        Play("tap SceneMenu/btnPlay \n tap SceneMarket/btnNext");
+        Await(GameStateType::Playing);
+    }
+
+    /// Runs the clock out short of the goal and, without a ruby to pass, opens the miner tab from there.
+    void ShopAtTheContinuePopup() {
+        Profile().ruby = 0;
+        CurrentRun().baseMoney = 0;
+        CurrentRun().reviveRubyCost = 1;
+        CurrentRun().time = 0.1f;
+        Play("tap PopupContinue/btnRuby 8 \n until pack1 \n tap tabMiner");
+    }
+
+    void Borrow(MinerTag tag) {
+        Drive().Tap(Card(tag) + "/btnFreeTry");
+        WatchVideo();
+    }
+
+    void Reinstall() {
+        Uninstall();
+        Start(support::Save::Veteran);
+        AwaitMenu();
+    }
+
     static std::pair<int, int> Wallet() { return {Profile().gold, Profile().ruby}; }
     static IInventory& Inventory() { return Resolve<IInventory>(); }
 };
@@ -74,6 +101,7 @@ protected:
 using ShopTest = ShoppingTest;
 using MarketTest = ShoppingTest;
 using BuyMinerTest = ShoppingTest;
+using LoanTest = ShoppingTest;
 
 TEST_F(ShopTest, EachPackIsPaidAndGrantedOnceAndKept) {
     struct Case {
@@ -280,7 +308,8 @@ TEST_F(BuyMinerTest, ARefusalLeadsToTheShopAndAMinerBoughtThereIsNotChargedAgain
     Play("tap pack4/btnBuy");
     Confirm();
     Play("expect PopupBuyMiner/txtMoney 132 \n tap tabMiner");
-    // His price is back on his card once another loan has ended his.
+    // The won level has ended his loan, so his price is back on his card; a miner borrowed now is for
+    // the next level.
     Drive().Tap(Card(MinerTag::Chef) + "/btnFreeTry");
     WatchVideo();
     Drive().Tap(Card(MinerTag::Alien) + "/btnSaleOff");
@@ -289,6 +318,84 @@ TEST_F(BuyMinerTest, ARefusalLeadsToTheShopAndAMinerBoughtThereIsNotChargedAgain
     Play("until boardWin");
     EXPECT_EQ(Profile().ruby, 132 - 110);
     EXPECT_TRUE(Inventory().IsMinerOwned(MinerTag::Alien));
+    EXPECT_TRUE(Inventory().IsMinerBorrowed(MinerTag::Chef));
+}
+
+TEST_F(LoanTest, AMinerBorrowedAtTheContinuePopupDigsTheNextLevelAndIsTakenBackAtItsEnd) {
+    PlayLevel();
+    ShopAtTheContinuePopup();
+    Borrow(MinerTag::Yeti);
+    Play("tap PopupShop/btnClose \n tap PopupContinue/btnAd");
+    WatchVideo();
+    Play("until-gone PopupContinue \n wait 2");
+    ASSERT_FALSE(Drive().Find("PopupBuyMiner")) << "he has not dug yet";
+    Play("until boardWin \n tap btnReward \n tap SceneMarket/btnNext");
+    Await(GameStateType::Playing);
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Yeti);
+
+    CurrentRun().collectedMoney = 20'000;
+    CurrentRun().time = 0.1f;
+    Play(fmt::format("until PopupBuyMiner \n expect PopupBuyMiner/txtName {}", MinerName(MinerTag::Yeti)));
+    Play("tap PopupBuyMiner/btnClose 8 \n until boardWin");
+    EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Yeti));
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
+}
+
+TEST_F(LoanTest, ALoanForTheNextLevelOutlivesAKillAtTheBoardAndEndsWithThatLevel) {
+    PlayLevel();
+    ShopAtTheContinuePopup();
+    Borrow(MinerTag::Panda);
+    Inventory().AddToken(InventoryToken::Ruby, 1);
+    Play("tap PopupShop/btnClose \n tap PopupContinue/btnRuby \n until boardWin");
+    Relaunch();
+    EXPECT_EQ(Profile().trialSkin, std::vector{MinerTag::Panda});
+
+    PlayLevel();
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Panda);
+    Play("tap btnPause \n tap PopupPause/btnMenu");
+    AwaitMenu();
+    PlayLevel();
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Panda) << "a level left for the menu is not over";
+    CurrentRun().time = 0.1f;
+    Play("tap PopupContinue/btnSurrender \n until SceneMenu");
+    Relaunch();
+    EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Panda));
+}
+
+TEST_F(LoanTest, ALoanEndsWithItsLevelWhoeverDigsAtTheEnd) {
+    for (const bool surrender : {true, false}) {
+        SCOPED_TRACE(surrender ? "surrendered" : "passed");
+        if (!surrender)
+            Reinstall();
+        const MinerTag own = Profile().skin.back();
+        ASSERT_NE(own, MinerTag::Classic);
+        Play("tap SceneMenu/btnCharacter");
+        Borrow(MinerTag::Chef);
+        Play("tap PopupShop/btnClose");
+        PlayLevel();
+        ShopAtTheContinuePopup();
+        Drive().Tap(Card(own) + "/btnSelect");
+        Play("tap PopupShop/btnClose");
+        if (surrender) {
+            Play("tap PopupContinue/btnSurrender \n until SceneMenu");
+        } else {
+            Play("tap PopupContinue/btnAd");
+            WatchVideo();
+            Play("until boardWin");
+        }
+        EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
+        Relaunch();
+        EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
+    }
+}
+
+TEST_F(LoanTest, AKillAtTheOfferAfterAWinCannotKeepTheLoan) {
+    WinWithBorrowed(MinerTag::Chef);
+    Relaunch();
+    EXPECT_EQ(CurrentRun().levelIndex, 8);
+    EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
+    PlayLevel();
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
 }
 
 } // namespace

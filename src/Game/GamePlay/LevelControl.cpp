@@ -55,6 +55,7 @@ std::vector<Ref<IItem>> DefaultGamePlayLevelControl::Prepare(std::shared_ptr<IIt
     _references.SetCharacterState(CharacterState::MinerReady);
     ApplyBoosters();
     ++_database.Data().totalLevelPlayed;
+    _levelLoans = _database.Data().trialSkin;
     ChooseMap();
     Log::Info("Confirm level: {}", _designManager->GetCurLevelName());
     return SpawnLevel(std::move(itemObserver));
@@ -127,15 +128,18 @@ int DefaultGamePlayLevelControl::CalculateGoldBarReward(bool win) const {
 
 void DefaultGamePlayLevelControl::LevelWin() {
     const int reward = CalculateGoldBarReward(true);
+    const MinerTag miner = _database.Data().selectingMiner;
+    const bool offer = IsUsingTrialMiner();
     AdvanceRun();
+    UpdateSelectingCharacter();
     _database.Save();
-    if (!IsUsingTrialMiner())
+    if (!offer)
         return FinishWin(reward);
     const auto finish = [self = Ref(*this), reward] {
         if (self)
             self->FinishWin(reward);
     };
-    Popup::Create<PopupBuyMiner>().Init(finish).Show();
+    Popup::Create<PopupBuyMiner>().Init(miner, finish).Show();
 }
 
 void DefaultGamePlayLevelControl::AdvanceRun() {
@@ -152,11 +156,11 @@ void DefaultGamePlayLevelControl::AdvanceRun() {
 }
 
 bool DefaultGamePlayLevelControl::IsUsingTrialMiner() const {
-    return _inventory.IsMinerBorrowed(_database.Data().selectingMiner);
+    const MinerTag miner = _database.Data().selectingMiner;
+    return _inventory.IsMinerBorrowed(miner) && std::ranges::count(_levelLoans, miner) > 0;
 }
 
 void DefaultGamePlayLevelControl::FinishWin(int reward) {
-    UpdateSelectingCharacter();
     _navigation.GoToWin(reward, _database.LevelData().TotalMoney()).Forget();
 }
 
@@ -171,8 +175,7 @@ void DefaultGamePlayLevelControl::LevelLose() {
 }
 
 void DefaultGamePlayLevelControl::UpdateSelectingCharacter() {
-    const MinerTag miner = _database.Data().selectingMiner;
-    if (!_inventory.IsMinerOwned(miner))
+    for (const MinerTag miner : _levelLoans)
         _purchaseManager.ReturnTrialMinerSkin(miner);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/Enums.h"
 #include "Game/GamePlay/InGameReferences.h"
 #include "Game/GamePlay/ItemObserver.h"
 #include "Game/Manager/IDesignManager.h"
@@ -58,7 +59,7 @@ private:
     void AdvanceRun();
     bool IsUsingTrialMiner() const;
     void FinishWin(int reward);
-    /// Ends the trial of a miner that the player does not own.
+    /// Ends the loans this level was begun with, whoever wears what by now.
     void UpdateSelectingCharacter();
 
     IObserverManager<GamePlayObserver>& _dispatcher;
@@ -73,6 +74,8 @@ private:
     Inject<IDesignManager> _designManager;
     Inject<IGameRemoteConfigManager> _remoteConfig;
     Inject<IGenLevelManager> _genLevelManager;
+    /// A miner borrowed once the level is under way (at the continue popup, say) is for the next one.
+    std::vector<MinerTag> _levelLoans;
 };
 
 } // namespace Game

@@ -9,7 +9,8 @@
 
 namespace Game {
 
-PopupBuyMiner& PopupBuyMiner::Init(Action onNext) {
+PopupBuyMiner& PopupBuyMiner::Init(MinerTag miner, Action onNext) {
+    _miner = miner;
     _onNext = std::move(onNext);
     OnHide([this] { RunOnce(_onNext); });
     return *this;
@@ -26,13 +27,12 @@ void PopupBuyMiner::OnDestroy() {
 }
 
 void PopupBuyMiner::InitMiner() {
-    const MinerTag miner = _database->Data().selectingMiner;
-    const auto [package, price] = _purchaseManager->GetMinerPackageDetail(miner);
+    const auto [package, price] = _purchaseManager->GetMinerPackageDetail(_miner);
     _minerPackageDetail = package;
     _priceDetail = price;
 
-    DressAs(minerSpine->skeleton, miner, *_managerSpine);
-    txtName->SetText(MinerName(miner));
+    DressAs(minerSpine->skeleton, _miner, *_managerSpine);
+    txtName->SetText(MinerName(_miner));
 }
 
 void PopupBuyMiner::UpdateUI() {

@@ -24,8 +24,9 @@ public:
     std::vector<Ref<Image>> imgGold;
     std::vector<Ref<Image>> imgRuby;
 
-    /// `onNext` runs once: when this popup hides or, after a purchase, when the claim dialog does.
-    PopupBuyMiner& Init(Action onNext);
+    /// Offers `miner`, whose loan the won level has already ended. `onNext` runs once: when this popup
+    /// hides or, after a purchase, when the claim dialog does.
+    PopupBuyMiner& Init(MinerTag miner, Action onNext);
     void InitMiner();
     void UpdateUI();
     void OnBtnBuyPressed();
@@ -45,6 +46,7 @@ private:
     Inject<IInventory> _inventory;
     const PurchasableMinerPackage* _minerPackageDetail = nullptr;
     PriceDetail _priceDetail;
+    MinerTag _miner = MinerTag::Classic;
     Action _onNext;
 };
 
