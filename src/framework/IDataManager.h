@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonNumber.h"
 #include "framework/IService.h"
 
 #include <functional>
@@ -37,7 +38,7 @@ public:
         std::optional<T> found;
         Read(key, [&](std::string_view bytes) {
             found =
-                Format() == DataFormat::Json ? Json::parse(bytes).template get<T>() : DecodeBinary<T>(bytes);
+                Format() == DataFormat::Json ? engine::JsonAs<T>(Json::parse(bytes)) : DecodeBinary<T>(bytes);
         });
         return found;
     }

@@ -5,6 +5,8 @@
 #include "support/CloudServer.h"
 #include "support/game/GameTest.h"
 
+#include <fstream>
+
 namespace Game {
 namespace {
 
@@ -63,6 +65,12 @@ TEST_F(CloudLevelsTest, ALayoutIsFetchedThenServedFromTheCacheThenFetchedAgainOn
     Publish("Skull");
     EXPECT_THAT(PlayAgain(), ElementsAre(ItemTag::Skull));
     EXPECT_THAT(server.TakeRequests(), Contains(Download));
+}
+
+TEST_F(CloudLevelsTest, ALayoutThatArrivedIsPlayedEvenIfNoCopyOfItCanBeKept) {
+    std::ofstream(dataDir.Path() / "firebase_storage") << "a file where the copies' folder would be";
+    Start();
+    EXPECT_THAT(AwaitLevel(), ElementsAre(ItemTag::Diamond));
 }
 
 TEST_F(CloudLevelsTest, WithABadServerAShippedLayoutIsPlayedInTime) {

@@ -5,6 +5,7 @@
 #include "sdk/cloud/Bucket.h"
 #include "support/CloudServer.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace Kestrune {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(CloudStorageTest, ACopyIsSavedWithoutWaitingForTheDiskAndATornOneIsReplac
     EXPECT_EQ(Copy("file"), "whole");
     EXPECT_EQ(syncs, 0);
     Singleton<DiskFaults>().errorAt = nullptr;
+}
+
+TEST_F(CloudStorageTest, AFileThatArrivedWholeIsGivenWhenItsCopyCannotBeWritten) {
+    server.Put("a/file", "whole");
+    {
+        const support::FileSizeLimit full(0);
+        EXPECT_EQ(Get("a/file"), "whole");
+    }
+    EXPECT_TRUE(Logged("[Kestrune][Storage]Save file " + (cache / "a/file").string() + " failed: "));
+    EXPECT_FALSE(std::filesystem::exists(cache / "a/file"));
+
+    std::filesystem::remove_all(cache);
+    ReplaceFile(cache, "a file where the folder would be");
+    EXPECT_EQ(Get("a/file"), "whole");
+    EXPECT_TRUE(Logged("[Kestrune][Storage]Save file " + (cache / "a/file").string() + " failed: "));
 }
 
 TEST_F(CloudStorageTest, FilesMayBeEmptyOrBadTextOrExactlyOneMebibyte) {

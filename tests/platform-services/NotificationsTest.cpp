@@ -122,6 +122,46 @@ TEST_F(NotificationsTest, ADamagedFileOrAFullDiskStopsNothing) {
     EXPECT_THAT(HeardAfter(5s), ElementsAre("shown 1"));
 }
 
+TEST_F(NotificationsTest, ANumberThatDoesNotFitDropsOnlyItsOwnEntry) {
+    const auto entry = [](std::string_view title, std::string_view id, std::string_view fireTime,
+                          std::string_view repeat) {
+        return fmt::format(R"({{"id":{},"channel":"default_channel","title":"{}","text":"","fireTimeMs":{},)"
+                           R"("repeatSeconds":{},"smallIcon":"","iconColor":[1,1,1,1],"intentData":"",)"
+                           R"("backgroundIndex":-1}})",
+                           id, title, fireTime, repeat);
+    };
+    const std::string due = std::to_string((sdk::Now() + 60s).time_since_epoch().count());
+    const std::string entries[] = {entry("huge", "1", "1e300", "0"),
+                                   entry("wide", "2", "99999999999999999999999", "0"),
+                                   entry("unsigned", "3", "18446744073709551615", "0"),
+                                   entry("forever", "4", due, "1e300"),
+                                   entry("nobody", "1e300", due, "0"),
+                                   entry("kept", "6", due, "0")};
+    ReplaceFile(dataDir.Path() / "notifications.json", fmt::format("[{}]", fmt::join(entries, ",")));
+    Start().Result();
+
+    RunFrames(5);
+    EXPECT_FALSE(Logged("[Notification] "));
+    EXPECT_EQ(
+        std::ranges::count_if(log, [](auto& line) { return line.find("notifications.json") != line.npos; }),
+        5);
+    EXPECT_EQ(std::ranges::count(*ReadFile(dataDir.Path() / "notifications.json"), '{'), 1);
+    wallClock += 60s;
+    RunFrames(5);
+    EXPECT_THAT(log, testing::Contains("[Notification] kept: "));
+    EXPECT_FALSE(Logged("[Notification] forever"));
+}
+
+TEST_F(NotificationsTest, ARepeatDueAtOnceFiresAtOnceAndThenEachInterval) {
+    Start().Result();
+    package->Schedule(ScheduleDataTime(1, "", "").AddRepeat(60));
+    EXPECT_THAT(HeardAfter(0s), ElementsAre("shown 1"));
+    EXPECT_THAT(HeardAfter(59s), IsEmpty());
+    EXPECT_THAT(HeardAfter(1s), ElementsAre("shown 1"));
+    EXPECT_THAT(HeardAfter(120s), ElementsAre("shown 1"));
+    EXPECT_THAT(HeardAfter(60s), ElementsAre("shown 1"));
+}
+
 TEST_F(NotificationsTest, TheStartWaitsForTheUserAndARefusalDropsSchedules) {
     FakeCenter& center = FakeCenter::Install();
     center.permission = sdk::Permission::Pending;

@@ -80,6 +80,17 @@ TEST_F(RemoteConfigTest, NeitherAClockSetBackNorADamagedCopyHoldsNewValuesBack) 
     EXPECT_EQ(config->GetString("text"), "new");
 }
 
+TEST_F(RemoteConfigTest, ACopyWhoseTimeDoesNotFitIsIgnoredWithAWarning) {
+    for (const char* time : {"1e300", "99999999999999999999999", "18446744073709551615"}) {
+        ReplaceFile(dataDir.Path() / "remote-config-fetched.json",
+                    fmt::format(R"({{"time":{},"text":"{{\"text\":\"copy\"}}"}})", time));
+        log.clear();
+        Start(server.Url(), false);
+        EXPECT_EQ(config->GetString("text"), "local") << time;
+        EXPECT_TRUE(Logged("Cannot read remote-config-fetched.json")) << time;
+    }
+}
+
 TEST_F(RemoteConfigTest, ABadServerLeavesTheDefaults) {
     Publish(R"({"text":"remote"})");
     Start(server.Url());

@@ -1,6 +1,7 @@
 #include "sdk/analytics/EventJournal.h"
 
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/Journal.h"
 
 namespace sdk {
@@ -43,6 +44,19 @@ TEST_F(EventJournalTest, WarnsOnceAndGoesOnWhenItCannotWrite) {
 
     EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot write")));
     EXPECT_THAT(JournalEvents(), ElementsAre("kept {}"));
+}
+
+TEST_F(EventJournalTest, AShortWriteOnAFullDiskIsCutOffBeforeTheNextEvent) {
+    EventJournal journal;
+    journal.Append("analytics", "first", {});
+    {
+        const support::FileSizeLimit full(fs::file_size(dataDir.Path() / "analytics.jsonl") + 20);
+        journal.Append("analytics", "torn", {{"filler", std::string(100, 'x')}});
+    }
+    journal.Append("analytics", "next", {});
+
+    EXPECT_THAT(JournalEvents(), ElementsAre("first {}", "next {}"));
+    EXPECT_TRUE(Logged("Cannot write"));
 }
 
 } // namespace

@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
     throw std::system_error(error, std::generic_category(), path.string());
 }
 
+/// Whatever stands at `path`, a link planted there above all, is removed rather than written through:
+/// the file is our own new one, or the open fails.
+int OpenNew(const fs::path& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        return -1;
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 /// Makes a system call, again if a signal interrupts it, and throws if it fails.
 template <class Call>
 auto Checked(const fs::path& path, Call call) {
@@ -50,8 +58,7 @@ struct Descriptor {
 };
 
 void WriteSynced(const fs::path& path, std::string_view contents) {
-    Descriptor file(Step(FileStep::Open, path,
-                         [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }));
+    Descriptor file(Step(FileStep::Open, path, [&] { return OpenNew(path); }));
     while (!contents.empty())
         contents.remove_prefix(static_cast<std::size_t>(
             Step(FileStep::Write, path, [&] { return write(file.fd, contents.data(), contents.size()); })));

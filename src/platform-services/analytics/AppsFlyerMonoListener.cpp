@@ -1,5 +1,6 @@
 #include "platform-services/analytics/AppsFlyerMonoListener.h"
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "platform-services/analytics/IAnalyticsBridge.h"
@@ -37,7 +38,7 @@ const json* Member(const json& record, const char* name) {
 template <class T = std::string>
 T Read(const json& record, const char* name, T absent = {}) {
     const json* member = Member(record, name);
-    return member ? member->get<T>() : absent;
+    return member ? engine::JsonAs<T>(*member) : absent;
 }
 
 AdCampaignData ReadCampaign(const json& data) {

@@ -1,5 +1,6 @@
 #include "platform-services/notifications/CustomNotificationBridge.h"
 
+#include "engine/core/JsonNumber.h"
 #include "framework/FastLog.h"
 #include "sdk/Service.h"
 #include "sdk/phone/PluginLibrary.h"
@@ -21,7 +22,8 @@ std::string LoggedJson(const auto& data) {
 struct AndroidCustomNotificationBridge::IntentExtraData {
     static IntentExtraData Parse(const std::string& text) {
         auto json = nlohmann::json::parse(text);
-        return {json.at("id"), json["extraData"].is_null() ? "" : json["extraData"].get<std::string>()};
+        return {engine::JsonAs<int>(json.at("id")),
+                json["extraData"].is_null() ? "" : json["extraData"].get<std::string>()};
     }
 
     int ID;

@@ -111,11 +111,17 @@ Task<std::optional<std::string>> FirebaseStorageBridge::CheckLocalFile(std::stri
 
 void FirebaseStorageBridge::SaveLocalFile(const std::filesystem::path& filePath, std::string_view bytes) {
     Log("File saved at " + filePath.string());
-    std::filesystem::create_directories(filePath.parent_path());
-    // Not synced, which would stall the frame: a torn copy fails its digest and is downloaded again.
-    std::filesystem::remove(filePath);
-    if (!(std::ofstream(filePath, std::ios::binary) << bytes << std::flush))
-        throw std::runtime_error("Cannot write " + filePath.string());
+    try {
+        std::filesystem::create_directories(filePath.parent_path());
+        // Not synced, which would stall the frame: a torn copy fails its digest and is downloaded again.
+        std::filesystem::remove(filePath);
+        if (!(std::ofstream(filePath, std::ios::binary) << bytes << std::flush))
+            throw std::runtime_error("the disk is full or read-only");
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove(filePath, ignored);
+        LogError("Save file " + filePath.string() + " failed: " + error.what());
+    }
 }
 
 void FirebaseStorageBridge::Log(const std::string& message) {

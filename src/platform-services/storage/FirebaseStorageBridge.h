@@ -38,6 +38,7 @@ private:
     Task<std::optional<std::string>> GetBytes(std::string path, bool saveFile, float timeOutSeconds);
     /// The copy's bytes, if they are still those on the server.
     Task<std::optional<std::string>> CheckLocalFile(std::string path, std::filesystem::path filePath);
+    /// A copy that cannot be written is logged and left out: the bytes that arrived are good without it.
     static void SaveLocalFile(const std::filesystem::path& filePath, std::string_view bytes);
     static void Log(const std::string& message);
     static void LogError(const std::string& message);

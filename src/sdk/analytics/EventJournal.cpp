@@ -34,7 +34,7 @@ EventJournal::EventJournal()
 void EventJournal::Append(std::string_view service, std::string_view event,
                           const EventParameters& parameters) {
     const std::string line = ToLine(service, event, parameters);
-    const bool failed = !MakeRoom(line.size()) || !Write(line);
+    const bool failed = !CutOffTornLine() || !MakeRoom(line.size()) || !Write(line);
     if (failed && !_isFailing)
         engine::Log::Warning("Cannot write {0}; its events are dropped", _path.string());
     _isFailing = failed;
@@ -49,9 +49,23 @@ bool EventJournal::MakeRoom(std::size_t bytes) const {
     return !error;
 }
 
-bool EventJournal::Write(const std::string& line) const {
-    std::ofstream file(_path, std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << line << std::flush);
+bool EventJournal::Write(const std::string& line) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(_path, unknown);
+    if (std::ofstream file(_path, std::ios::app | std::ios::binary); file << line << std::flush)
+        return true;
+    _wholeSize = unknown ? 0 : size;
+    CutOffTornLine();
+    return false;
+}
+
+bool EventJournal::CutOffTornLine() {
+    std::error_code error;
+    if (_wholeSize && std::filesystem::is_regular_file(_path, error))
+        std::filesystem::resize_file(_path, *_wholeSize, error);
+    if (!error)
+        _wholeSize.reset();
+    return !_wholeSize;
 }
 
 } // namespace sdk

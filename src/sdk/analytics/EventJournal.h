@@ -3,6 +3,7 @@
 #include "sdk/analytics/EventAnalytics.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace sdk {
@@ -23,12 +24,16 @@ public:
 
 private:
     bool MakeRoom(std::size_t bytes) const;
-    bool Write(const std::string& line) const;
+    bool Write(const std::string& line);
+    /// A write cut short by a full disk leaves part of a line, onto which the next would be glued.
+    bool CutOffTornLine();
 
     std::filesystem::path _path;
     std::filesystem::path _previousPath;
     bool _isFirstRun;
     bool _isFailing = false;
+    /// Of the journal before a write that failed and is still to be cut off.
+    std::optional<std::uintmax_t> _wholeSize;
 };
 
 } // namespace sdk

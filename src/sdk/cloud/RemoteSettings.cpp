@@ -1,5 +1,6 @@
 #include "sdk/cloud/RemoteSettings.h"
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Wait.h"
 #include "engine/storage/Files.h"
 #include "sdk/Service.h"
@@ -119,7 +120,7 @@ private:
         try {
             if (const auto bytes = ReadFile(DataDir() / CopyName)) {
                 const auto copy = nlohmann::json::parse(*bytes);
-                const Instant time(std::chrono::milliseconds(copy.at("time").get<std::int64_t>()));
+                const Instant time(std::chrono::milliseconds(JsonAs<std::int64_t>(copy.at("time"))));
                 _fetched = ParseSettings(copy.at("text").get<std::string>());
                 _lastFetch = {FetchStatus::Success, std::clamp(time, Instant(), std::max(Now(), Instant()))};
             }

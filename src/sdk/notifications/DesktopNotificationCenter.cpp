@@ -1,6 +1,7 @@
 #include "sdk/notifications/NotificationCenter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/storage/Files.h"
 
 #include <map>
@@ -32,10 +33,10 @@ Json ToJson(const LocalNotification& n) {
 
 LocalNotification FromJson(const Json& json) {
     const auto within = [&json](const char* name, std::int64_t limit) {
-        return std::clamp(json.at(name).get<std::int64_t>(), -limit, limit);
+        return std::clamp(JsonAs<std::int64_t>(json.at(name)), -limit, limit);
     };
     const Json& color = json.at("iconColor");
-    return {.id = json.at("id"),
+    return {.id = JsonAs<int>(json.at("id")),
             .channel = json.at("channel"),
             .title = json.at("title"),
             .text = json.at("text"),
@@ -44,18 +45,19 @@ LocalNotification FromJson(const Json& json) {
             .smallIcon = json.at("smallIcon"),
             .iconColor = {color.at(0), color.at(1), color.at(2), color.at(3)},
             .intentData = json.at("intentData"),
-            .backgroundIndex = json.at("backgroundIndex")};
+            .backgroundIndex = JsonAs<int>(json.at("backgroundIndex"))};
 }
 
 bool Repeats(const LocalNotification& notification) {
     return notification.repeatInterval.count() > 0;
 }
 
-/// Moves a repeating time that has passed to its next occurrence.
+/// Moves a repeating time that has passed to its next occurrence; one that falls due right now stays.
 void SkipPassed(LocalNotification& notification) {
     const auto late = Now() - notification.fireTime;
-    if (Repeats(notification) && late.count() >= 0)
-        notification.fireTime += (late / notification.repeatInterval + 1) * notification.repeatInterval;
+    if (Repeats(notification) && late.count() > 0)
+        notification.fireTime += ((late - std::chrono::milliseconds(1)) / notification.repeatInterval + 1) *
+                                 notification.repeatInterval;
 }
 
 /// A delivered notification is a line in the log: it needs no permission, and cannot be tapped or taken back.
@@ -102,20 +104,31 @@ private:
 
     void Deliver(LocalNotification notification) {
         Cancel(notification.id);
-        if (Repeats(notification))
+        if (Repeats(notification)) {
+            notification.fireTime += notification.repeatInterval;
             Keep(notification);
+        }
         Log::Info("[Notification] {}: {}", notification.title, notification.text);
         onArrived.Emit({notification.id, notification.intentData});
     }
 
-    /// Reminders are not worth stopping for: a damaged file is written over, a failed write waits for a
-    /// change.
+    /// Reminders are not worth stopping for: a damaged file is written over, a damaged entry dropped, and
+    /// a failed write waits for a change.
     void Load() {
         try {
             for (const Json& entry : Json::parse(ReadFile(DataDir() / FileName).value_or("[]")))
-                Keep(FromJson(entry));
+                KeepStored(entry);
         } catch (const std::exception& error) {
             Log::Warning("Cannot read {}: {}", FileName, error.what());
+        }
+    }
+
+    void KeepStored(const Json& entry) {
+        try {
+            Keep(FromJson(entry));
+        } catch (const std::exception& error) {
+            Log::Warning("Dropped a damaged entry of {}: {}", FileName, error.what());
+            _changed = true;
         }
     }
 

@@ -1,3 +1,4 @@
+#include "engine/core/JsonNumber.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -7,6 +8,8 @@
 #include "support/EngineTest.h"
 
 #include <climits>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -106,6 +109,22 @@ TEST(TextTest, NumbersMustFillTheTextAndFit) {
     EXPECT_EQ(ParseNumber<int>(" +12\r"), 12);
     for (const char* bad : {"", "12x", "1.5", "+-1", "99999999999"})
         EXPECT_EQ(ParseNumber<int>(bad), std::nullopt) << bad;
+}
+
+TEST(JsonNumberTest, AWholeNumberThatDoesNotFitItsTypeIsAReadingError) {
+    using nlohmann::json;
+    EXPECT_EQ(JsonAs<std::int64_t>(json::parse("-9223372036854775808")), INT64_MIN);
+    EXPECT_EQ(JsonAs<std::int64_t>(json::parse("9223372036854775807")), INT64_MAX);
+    EXPECT_EQ(JsonAs<int>(json::parse("-2147483648.0")), INT_MIN);
+    EXPECT_EQ(JsonAs<int>(json::parse("-7.9")), -7);
+    EXPECT_EQ(JsonAs<std::uint8_t>(json::parse("255")), 255);
+    EXPECT_EQ(JsonAs<double>(json::parse("1e300")), 1e300);
+    for (const char* tooLarge : {"1e300", "-1e300", "99999999999999999999999", "18446744073709551615",
+                                 "9223372036854775808.0", "2147483648", "-2147483649", "2147483648.0"})
+        EXPECT_THROW(JsonAs<int>(json::parse(tooLarge)), json::out_of_range) << tooLarge;
+    EXPECT_THROW(JsonAs<std::int64_t>(json::parse("9223372036854775808.0")), json::out_of_range);
+    EXPECT_THROW(JsonAs<std::uint32_t>(json::parse("-1")), json::out_of_range);
+    EXPECT_THROW(JsonAs<int>(json::parse("\"1\"")), json::type_error);
 }
 
 TEST(TextTest, BrokenUtf8IsSplitWithoutLosingWhatFollows) {

@@ -25,6 +25,21 @@ TEST_F(StorageTest, AFailedStepLeavesTheOldFileAndNothingElse) {
     }
 }
 
+TEST_F(StorageTest, ALinkPlantedAtTheTemporaryNameIsReplacedNotFollowed) {
+    const support::TemporaryFolder outside;
+    ReplaceFile(outside.Path() / "target", "theirs");
+    std::filesystem::create_symlink(outside.Path() / "target", DataDir() / "file.tmp");
+    std::filesystem::create_symlink(outside.Path() / "absent", DataDir() / "other.tmp");
+    for (const char* name : {"file", "other"}) {
+        ReplaceFile(DataDir() / name, "ours");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(DataDir() / name)));
+        EXPECT_EQ(ReadFile(DataDir() / name), "ours");
+    }
+    EXPECT_EQ(ReadFile(outside.Path() / "target"), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside.Path() / "absent")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 2);
+}
+
 TEST_F(StorageTest, ReadingRefusesPipesFoldersAndTooMuch) {
     ReplaceFile(DataDir() / "file", "12345");
     ASSERT_EQ(mkfifo((DataDir() / "pipe").c_str(), 0600), 0);

@@ -3,6 +3,7 @@
 #include "Game/Manager/Saves/FieldCodecs.h"
 #include "Game/Manager/Saves/Records.h"
 #include "Game/Manager/Saves/ServiceRecords.h"
+#include "engine/core/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,7 @@ json FieldToJson(const OptionalText& text) {
 
 template <class T>
 void FieldFromJson(const json& value, T& field) {
-    value.get_to(field);
+    field = engine::JsonAs<T>(value);
 }
 
 void FieldFromJson(const json& value, OptionalText& text) {
