@@ -215,6 +215,42 @@ TEST_F(LevelScreenTest, TooFewRubiesLeadToTheShopAndBack) {
             until boardWin 1)");
 }
 
+TEST_F(LevelScreenTest, TheContinuePopupTakesNoTapInItsFirstSecond) {
+    Run().time = 0.1f;
+    Drive().Until("PopupContinue");
+    const double opened = Drive().Elapsed();
+    Drive().Wait(0.5);
+    for (const std::string_view widget : {"btnAd", "btnRuby", "btnSurrender", "background"})
+        TapNow(fmt::format("PopupContinue/{}", widget));
+    Drive().Wait(0.1);
+    EXPECT_EQ(Popup::GetStackCount(), 1) << "neither the ruby shop nor a video opened";
+    EXPECT_FALSE(Drive().Find("HouseAd"));
+    EXPECT_EQ(Level().CurrentGameState(), GameStateType::WaitingToRevive);
+
+    Drive().Tap("PopupContinue/btnAd");
+    EXPECT_GE(Drive().Elapsed() - opened, 1);
+    Drive().Until("HouseAd");
+}
+
+TEST_F(LevelScreenTest, TheWinBoardTakesNoTapInItsFirstSecond) {
+    const int gold = Profile().gold;
+    Run().collectedMoney = 750;
+    Run().time = 0.1f;
+    Drive().Until("boardWin");
+    const double shown = Drive().Elapsed();
+    Drive().Wait(0.7);
+    TapNow("boardWin/btnAdReward");
+    TapNow("boardWin/btnReward");
+    Drive().Wait(0.1);
+    EXPECT_FALSE(Drive().Find("HouseAd"));
+    EXPECT_EQ(Profile().gold, gold);
+
+    Drive().Tap("boardWin/btnReward");
+    EXPECT_GE(Drive().Elapsed() - shown, 1);
+    Drive().Until("SceneMarket");
+    EXPECT_EQ(Profile().gold, gold + 7);
+}
+
 TEST_F(LevelScreenTest, AWatchedVideoPassesTheLevel) {
     RunOutOfTimeWith(0);
     Drive().Tap("PopupContinue/btnAd");

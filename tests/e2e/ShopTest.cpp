@@ -55,8 +55,9 @@ protected:
             tile->SetVisible(std::ranges::count(wares, tile->boosterTag) > 0);
     }
 
-    /// Borrows him for a video in the miner shop, and plays on through the market to a won level.
-    void WinWithBorrowed(MinerTag tag) {
+    /// Borrows him for a video in the miner shop, and plays on through the market to a won level, whose
+    /// offer to buy him has been open for `offerSeconds`.
+    void WinWithBorrowed(MinerTag tag, double offerSeconds = 1) {
         Play("tap SceneMenu/btnCharacter");
         Drive().Tap(Card(tag) + "/btnFreeTry");
         WatchVideo();
@@ -65,7 +66,7 @@ protected:
         EXPECT_EQ(Profile().selectingMiner, tag);
         CurrentRun().collectedMoney = 9000;
         CurrentRun().time = 0.1f;
-        Play("until PopupBuyMiner \n wait 1");
+        Play(fmt::format("until PopupBuyMiner \n wait {}", offerSeconds));
     }
 
     /// From the menu, through the market.
@@ -291,6 +292,17 @@ TEST_F(BuyMinerTest, TheWinGoesOnAfterTheClaimAndTheMinerIsKept) {
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Chef);
     EXPECT_TRUE(Inventory().IsMinerOwned(MinerTag::Chef));
     EXPECT_EQ(CurrentRun().levelIndex, 8);
+}
+
+TEST_F(BuyMinerTest, TheOfferTakesNoTapInItsFirstSecond) {
+    WinWithBorrowed(MinerTag::Chef, 0.5);
+    TapNow("PopupBuyMiner/btnBuy");
+    TapNow("PopupBuyMiner/background");
+    Play("wait 0.1");
+    EXPECT_EQ(Popup::GetStackCount(), 1) << "no claim, no shop";
+    EXPECT_TRUE(Drive().Find("PopupBuyMiner"));
+    EXPECT_EQ(Wallet(), std::pair(3458, 92));
+    Play("tap PopupBuyMiner/btnClose \n until boardWin");
 }
 
 TEST_F(BuyMinerTest, DecliningEndsTheLoan) {

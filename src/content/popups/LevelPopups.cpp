@@ -42,6 +42,7 @@ void AddContinuePicture(GameObject& panel) {
 }
 
 void BuildContinue(PopupContinue& popup) {
+    popup.opensByItself = true;
     GameObject& panel = AddPopupFrame(popup, {500, 610}, MulTextCode::resume);
     AddContinuePicture(panel);
 

@@ -86,6 +86,7 @@ void AddCurrencyChoice(PopupBuyMiner& popup, const Label& amount) {
 }
 
 void BuildBuyMiner(PopupBuyMiner& popup) {
+    popup.opensByItself = true;
     GameObject& panel = AddPopupFrame(popup, {500, 720}, MulTextCode::special_offer);
     AddRays(panel, {{0, 100}, {400, 400}});
     popup.minerSpine = AddMinerFigure(panel, "minerSpine", {{0, -16}}, 1.25f);

@@ -1,5 +1,6 @@
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Manager/Ads/BannerHelper.h"
+#include "Game/UI/Popups/TapGuard.h"
 #include "Game/UI/Scenes/SceneLoading.h"
 #include "Game/UI/Scenes/UICommands.h"
 #include "content/kit/Kit.h"
@@ -64,6 +65,8 @@ void AddGoalBoard(SceneLoading& scene, GameObject& screen) {
 
 void AddRewardButtons(SceneLoading& scene, GameObject& board) {
     GameObject& row = PopIn(AddRow(board, "rewards", {{0, -306}, {560, 90}}, 20), 0.5f);
+    // The board comes up under a player who may still be tapping the level.
+    row.Add<TapGuard>();
     LoadingUICommand& command = scene.Object().Add<LoadingUICommand>();
     command.sceneLoading = scene;
 

@@ -115,6 +115,44 @@ TEST_F(WalletTest, TheFirstGiftStartsTheOffer) {
     EXPECT_EQ(Running().countdowns.GetCountDownTimeLeft("OfferPack1"), 72h);
 }
 
+/// A screen whose redraw fails: its fault must not leave the wallet's books half done.
+struct FaultyScreen : Tracked {
+    void Redraw() { throw std::runtime_error("the screen's own fault"); }
+};
+
+TEST_F(WalletTest, AListenersFaultLeavesEveryClaimAndPurchaseWholeAndSaved) {
+    Running().events.Initialize().Forget();
+    FaultyScreen screen;
+    for (const EventId id : {EventId::UpdateUI, EventId::SelectCharacter})
+        Running().events.AddListener(id, screen, &FaultyScreen::Redraw);
+    const auto despite = [](const std::function<void()>& operation) {
+        try {
+            operation();
+        } catch (const std::runtime_error&) {
+        }
+    };
+
+    const PurchasableItemPackage& rubies = *shop.GetPackageDetails(PurchasableCategory::Ruby)[1];
+    const auto [miner, price] = shop.GetMinerPackageDetail(MinerTag::Pirate);
+    Profile().gold = rubies.price + price.FinalPrice;
+    despite([&] { Running().rewards.Claim(DailyReward::GoldMember); });
+    despite([&] { Running().rewards.Claim(DailyReward::HourlyGift); });
+    despite([&] { shop.BuyPackage(rubies); });
+    despite([&] { shop.BuyPackage(*miner, price); });
+    EXPECT_THAT(TakeExceptions(), testing::Contains("the screen's own fault"));
+    EXPECT_THAT(reports.bought, ElementsAre("Ruby", "Pirate"));
+
+    RunSeconds(2.5);
+    KillAndRestart();
+    EXPECT_FALSE(Running().rewards.Claimable(DailyReward::GoldMember));
+    EXPECT_EQ(Running().rewards.GetHourlyGiftIndex(), 1);
+    EXPECT_EQ(Profile().gold, Rewards::GoldMemberRewardGold + 15);
+    EXPECT_EQ(Profile().spinTicket, Rewards::GoldMemberRewardLuckyTicket);
+    EXPECT_EQ(Profile().ruby, rubies.packageData.at(0).sellingAmount);
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Pirate);
+    EXPECT_THAT(Profile().skin, ElementsAre(MinerTag::Pirate));
+}
+
 using CatalogueTest = WalletTest;
 
 TEST_F(CatalogueTest, EachTabHasOnePackForAVideoAndBetterRatesForLargerPacks) {

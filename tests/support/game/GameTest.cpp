@@ -3,6 +3,7 @@
 #include "driver/Script.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 
 #include <sstream>
 
@@ -66,6 +67,10 @@ std::string GameTest::Play(std::string_view script) {
     if (tools::RunScript(Drive(), in, out) == tools::ScriptEnd::Killed)
         Kill();
     return out.str();
+}
+
+void GameTest::TapNow(std::string_view path) {
+    Drive().TapPoint(engine::RectTransform::Of(Drive().Get(path)).ScreenRect().Center());
 }
 
 bool GameTest::Logged(std::string_view part) const {

@@ -31,6 +31,8 @@ protected:
     std::string Play(std::string_view script);
     /// Only while the game is running.
     tools::Driver& Drive() { return _driver.value(); }
+    /// Taps the widget's middle at once, as a player does who does not wait for it to take the tap.
+    void TapNow(std::string_view path);
 
     /// The first `T` on or below the active object with this path.
     template <class T>

@@ -33,7 +33,7 @@ void DefaultInventory::ActiveMinerSkin(MinerTag tag) {
         return;
     _database.Data().selectingMiner = tag;
     _database.Save();
-    _generalEvents.Dispatch(EventId::SelectCharacter);
+    Announce(EventId::SelectCharacter);
 }
 
 bool DefaultInventory::HasRemoveAdsToken() const {
@@ -73,7 +73,13 @@ bool DefaultInventory::ChangeBalance(int& balance, std::int64_t amount) {
 
 void DefaultInventory::SaveAndRedraw() {
     _database.Save();
-    _generalEvents.Dispatch(EventId::UpdateUI);
+    Announce(EventId::UpdateUI);
+}
+
+/// A change is one step of a claim or a purchase: a listener's fault is reported, but must not stop the
+/// caller before its other steps are booked.
+void DefaultInventory::Announce(EventId eventId) {
+    Guarded([&] { _generalEvents.Dispatch(eventId); });
 }
 
 } // namespace Game

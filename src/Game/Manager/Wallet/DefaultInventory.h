@@ -8,8 +8,10 @@ namespace Game {
 
 class IDatabaseManager;
 class IGeneralEvents;
+enum class EventId;
 
-/// Keeps nothing of its own: all is in the saved profile.
+/// Keeps nothing of its own: all is in the saved profile. Its notices never throw, so that the caller's
+/// operation is whole whatever a screen does with them.
 class DefaultInventory final : public IInventory {
 public:
     DefaultInventory(IDatabaseManager& database, IGeneralEvents& generalEvents)
@@ -34,6 +36,7 @@ private:
     bool Change(InventoryToken token, std::int64_t amount);
     bool ChangeBalance(int& balance, std::int64_t amount);
     void SaveAndRedraw();
+    void Announce(EventId eventId);
 
     IDatabaseManager& _database;
     IGeneralEvents& _generalEvents;

@@ -1,5 +1,6 @@
 #include "Game/UI/Popups/PopupBase.h"
 
+#include "Game/UI/Popups/TapGuard.h"
 #include "engine/ui/Canvas.h"
 
 namespace Game {
@@ -24,6 +25,8 @@ void PopupBase::Show() {
         return;
     Enter(State::Showing);
     RunOnce(_onShow);
+    if (opensByItself)
+        GuardTaps();
     Object().SetActive(true);
     if (background)
         background->onClick.Connect(*this, &PopupBase::Hide);
@@ -51,6 +54,14 @@ void PopupBase::RunOnce(std::vector<Action>& actions) {
 void PopupBase::RunOnce(Action& action) {
     if (const Action taken = std::exchange(action, nullptr))
         taken();
+}
+
+/// The backdrop is held too: a tap on it hides the popup, which for some is a choice.
+void PopupBase::GuardTaps() const {
+    if (background)
+        background->Object().Add<TapGuard>();
+    if (popupBackground)
+        popupBackground->Add<TapGuard>();
 }
 
 void PopupBase::Enter(State state) {

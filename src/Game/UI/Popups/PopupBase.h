@@ -21,6 +21,9 @@ public:
     Ref<GameObject> popupBackground;
     EffectPopup effectPopup;
     bool playSound = true;
+    /// It opens by itself, where the player may be tapping the level, so it takes no tap in its first
+    /// second on screen. One opened by the player's own tap acts as soon as it has grown.
+    bool opensByItself = false;
     Game::BannerState bannerState = Game::BannerState::Show;
 
     Game::BannerState BannerState() const override { return bannerState; }
@@ -51,6 +54,7 @@ protected:
 
 private:
     void Enter(State state);
+    void GuardTaps() const;
 
     std::vector<Action> _onHide;
     std::vector<Action> _onShow;
