@@ -1,6 +1,7 @@
 #include "Game/Configs/Names.h"
 #include "Game/GamePlay/DataHelper.h"
 #include "Game/Manager/Wallet/IPurchaseManager.h"
+#include "Game/Manager/Wallet/PurchasableDatabase.h"
 #include "Game/UI/Popups/Popup.h"
 #include "framework/IDataManager.h"
 #include "sdk/phone/TesterScreen.h"
@@ -13,16 +14,32 @@ namespace {
 using enum GameStateType;
 
 /// Where a tester's command finds the game.
-enum class Moment { MidLevel, PausePopup, ContinuePopup, MinerOffer, WinBoard, GameOverBoard, NextGoalBoard };
+enum class Moment {
+    MidLevel,
+    PausePopup,
+    CheatPanel,
+    ContinuePopupPoppingIn,
+    ContinuePopup,
+    ShopOverContinuePopup,
+    MinerOffer,
+    WinBoard,
+    GameOverBoard,
+    NextGoalBoard,
+};
 
-constexpr std::array AllMoments{Moment::MidLevel,     Moment::PausePopup, Moment::ContinuePopup,
-                                Moment::MinerOffer,   Moment::WinBoard,   Moment::GameOverBoard,
-                                Moment::NextGoalBoard};
+constexpr std::array AllMoments{Moment::MidLevel,      Moment::PausePopup,
+                                Moment::CheatPanel,    Moment::ContinuePopupPoppingIn,
+                                Moment::ContinuePopup, Moment::ShopOverContinuePopup,
+                                Moment::MinerOffer,    Moment::WinBoard,
+                                Moment::GameOverBoard, Moment::NextGoalBoard};
 
 const char* NameOf(Moment moment) {
     constexpr std::array names{"mid-level",
                                "at the pause popup",
+                               "at the cheat panel",
+                               "as the continue popup pops in",
                                "at the continue popup",
+                               "in the shop over the continue popup",
                                "at the offer of a borrowed miner",
                                "over the win board",
                                "over the game-over board",
@@ -76,9 +93,22 @@ protected:
         case Moment::PausePopup:
             Play("tap btnPause\nuntil PopupPause/btnNext\nwait 1");
             break;
+        case Moment::CheatPanel:
+            Play("tap CheatButton 10\nuntil CheatToolsButton\nuntil-gone PopupQuickNotify 5");
+            Play("tap CheatToolsButton\nuntil PopupCheat/btnReachGoal\nwait 1");
+            break;
+        case Moment::ContinuePopupPoppingIn:
+            CurrentRun().time = 0.1f;
+            Play("until PopupContinue");
+            break;
         case Moment::ContinuePopup:
             CurrentRun().time = 0.1f;
             Play("until PopupContinue/btnRuby\nwait 1");
+            break;
+        case Moment::ShopOverContinuePopup:
+            Profile().ruby = 0;
+            CurrentRun().time = 0.1f;
+            Play("until PopupContinue/btnRuby\nwait 1\ntap PopupContinue/btnRuby\nuntil PopupShop\nwait 1");
             break;
         case Moment::MinerOffer:
             Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Yeti);
@@ -118,6 +148,8 @@ protected:
         EXPECT_FALSE(Drive().Find("PopupContinue"));
         EXPECT_FALSE(Drive().Find("PopupPause"));
         EXPECT_FALSE(Drive().Find("PopupBuyMiner"));
+        EXPECT_FALSE(Drive().Find("PopupCheat"));
+        EXPECT_FALSE(Drive().Find("PopupShop"));
         EXPECT_FALSE(Drive().Find("DefaultScheduler[1]"));
     }
 };
@@ -195,17 +227,24 @@ TEST_F(TesterCommandsTest, CommandsThatStayLeaveTheMomentAsItWas) {
         Books expected = Books::Now();
         expected.level = 15;
         expected.baseMoney += 500;
+        for (const PackageData& grant :
+             PurchasableDatabase::Shipped().FindIapPackage(IapIds::SubscriptionVip1)->packageData) {
+            expected.gold += grant.category == PurchasableCategory::Gold ? grant.sellingAmount : 0;
+            expected.ruby += grant.category == PurchasableCategory::Ruby ? grant.sellingAmount : 0;
+        }
         const GameStateType state = Manager().CurrentGameState();
         const int popups = Popup::GetStackCount();
-        for (const char* line :
-             {"NOTIFY_WHEEL_TICKET", "NOTIFY_GIFT_HOUR", "NOTIFY_NEW_DAY", "NOTIFY_END_DAY", "NOTIFY_7_DAYS",
-              "NOTIFY_5_DAYS", "NOTIFY_2_DAYS", "AutoPlay", "AutoPlay", "CheatGold\t500", "CheatLevel\t15"})
+        for (const char* line : {"NOTIFY_WHEEL_TICKET", "NOTIFY_GIFT_HOUR", "NOTIFY_NEW_DAY",
+                                 "NOTIFY_END_DAY", "NOTIFY_7_DAYS", "NOTIFY_5_DAYS", "NOTIFY_2_DAYS",
+                                 "AutoPlay", "AutoPlay", "CheatVip", "CheatGold\t500", "CheatLevel\t15"})
             Type(line);
         EXPECT_EQ(Books::Now(), expected);
         EXPECT_EQ(Manager().CurrentGameState(), state);
         EXPECT_EQ(Popup::GetStackCount(), popups);
         EXPECT_FALSE(Drive().Find("AutoPlay"));
-        EXPECT_EQ(Drive().Find("PopupContinue") != nullptr, moment == Moment::ContinuePopup);
+        EXPECT_EQ(Drive().Find("PopupContinue") != nullptr, moment == Moment::ContinuePopupPoppingIn ||
+                                                                moment == Moment::ContinuePopup ||
+                                                                moment == Moment::ShopOverContinuePopup);
         EXPECT_EQ(Drive().Find("PopupBuyMiner") != nullptr, moment == Moment::MinerOffer);
         Uninstall();
     }
