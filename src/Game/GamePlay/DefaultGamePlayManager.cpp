@@ -10,6 +10,7 @@
 #include "Game/Manager/Analytics/IGameAnalytics.h"
 #include "Game/Manager/IGenLevelManager.h"
 #include "Game/Manager/IManagerSound.h"
+#include "Game/Manager/IPopupManager.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
 #include "engine/Scene.h"
 
@@ -197,10 +198,17 @@ void DefaultGamePlayManager::ExitGame() {
     _analytics.OnUserFinishGamePlay(FinishLevelDetail::Quit);
 }
 
+void DefaultGamePlayManager::EndLevel() {
+    if (_level)
+        Close(GameStateType::GameOver);
+}
+
 void DefaultGamePlayManager::Close(GameStateType state) {
     _level->gameState.SetState(state);
     _level->scheduler.Destroy();
     _managerSound.StopSfx(AudioFileName::Last10S);
+    // After the state, so that what they answer as they go finds the level ended.
+    Resolve<IPopupManager>().DismissAll();
 }
 
 void DefaultGamePlayManager::Pause() {

@@ -38,6 +38,7 @@ public:
     void Surrender() override;
     void Pause() override;
     void Resume() override;
+    void EndLevel() override;
 
 private:
     /// All that is built anew for each level.
@@ -52,7 +53,7 @@ private:
     void OnNoMoreItem();
     void TimeOut();
     bool PayForPass(SkipLevelType type);
-    /// Ends the level for good: its delayed actions are dropped.
+    /// Ends the level for good: its delayed actions, its alarm and the popups still open over it go.
     void Close(GameStateType state);
 
     IDatabaseManager& _database;

@@ -40,6 +40,9 @@ public:
     virtual void Surrender() = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;
+    /// Ends the level at once, wherever it stands, for a tester's command that leaves or replaces it. The
+    /// run is left as it is.
+    virtual void EndLevel() = 0;
 };
 
 } // namespace Game

@@ -23,9 +23,7 @@ bool MayLeaveScene() {
 }
 
 void ToggleAutoPlay() {
-    // "Skip Level" leaves the level's scene without changing its state.
-    if (Resolve<IGamePlayManager>().CurrentGameState() == GameStateType::Playing &&
-        Scenes::ActiveName() == Names::SceneGame)
+    if (Resolve<IGamePlayManager>().CurrentGameState() == GameStateType::Playing)
         DefaultCheatManager::SetAutoPlay(!Scenes::Find(BotName));
 }
 
@@ -126,10 +124,14 @@ void DefaultCheatManager::OnReceived(const Message& message) {
 }
 
 void DefaultCheatManager::SkipLevel() {
+    const bool leaves = MayLeaveScene();
+    // Or what the level has scheduled, such as its time-out, would still run over the menu.
+    if (leaves)
+        Resolve<IGamePlayManager>().EndLevel();
     int& level = _database->LevelData().levelIndex;
     level = std::min(level + 1, LevelPlayData::MaxLevel);
     _database->Save();
-    if (MayLeaveScene())
+    if (leaves)
         SceneHelper::LoadScene(Names::SceneMenu);
 }
 

@@ -25,6 +25,9 @@ public:
     virtual void Show() = 0;
     virtual void Resume() = 0;
     virtual void Hide() = 0;
+    /// Closes it at once, whatever it is doing, and gives none of the answers it was opened for: the
+    /// level that it stands for has ended under it.
+    virtual void Dismiss() = 0;
 };
 
 /// The bare name of a popup's class, such as "PopupShop". It names its template and its view.

@@ -4,6 +4,9 @@
 #include "engine/core/Ref.h"
 #include "framework/IService.h"
 
+#include <ranges>
+#include <vector>
+
 namespace Game {
 
 /// The stack of open popups. Screens reach it through `Popup`.
@@ -31,6 +34,14 @@ public:
     }
 
     int GetStackCount() const { return static_cast<int>(Stack().size()); }
+
+    /// `IPopup::Dismiss` of every open popup, the top first.
+    void DismissAll() {
+        const std::vector<Ref<IPopup>> open(Stack().begin(), Stack().end());
+        for (const Ref<IPopup>& popup : open | std::views::reverse)
+            if (popup)
+                popup->Dismiss();
+    }
 
 protected:
     virtual IPopup& InstantiateByName(const std::string& className) = 0;

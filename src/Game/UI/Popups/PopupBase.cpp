@@ -46,6 +46,15 @@ void PopupBase::Hide() {
     RunOnce(_onHide);
 }
 
+void PopupBase::Dismiss() {
+    if (_state == State::Initialized || _state == State::Hiding)
+        return;
+    ForgetAnswers();
+    Enter(State::Hiding);
+    const ScopeExit destroy([this] { DestroyMe(); });
+    RunOnce(_onHide);
+}
+
 void PopupBase::RunOnce(std::vector<Action>& actions) {
     for (Action& action : std::exchange(actions, {}))
         RunOnce(action);

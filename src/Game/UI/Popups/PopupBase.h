@@ -41,11 +41,14 @@ public:
     void Resume() override;
     /// Ignored unless it `IsShown`.
     void Hide() override;
+    void Dismiss() override;
 
 protected:
     /// When it has shrunk away.
     virtual void HideComplete() { DestroyMe(); }
     void DestroyMe() const { Object().Destroy(); }
+    /// Drops the actions that would answer whoever opened it, before a `Dismiss`.
+    virtual void ForgetAnswers() {}
 
     /// Empties `actions` and runs them, in order.
     static void RunOnce(std::vector<Action>& actions);

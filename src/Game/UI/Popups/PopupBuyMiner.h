@@ -35,6 +35,7 @@ protected:
     void OnCreate() override { ResolveInjection(*this); }
     void OnStart() override;
     void OnDestroy() override;
+    void ForgetAnswers() override { _onNext = nullptr; }
 
 private:
     Inject<IDatabaseManager> _database;

@@ -58,9 +58,10 @@ Routine PopupContinue::PassByVideo() {
 
 void PopupContinue::Decide(Action& outcome) {
     Action chosen = std::move(outcome);
-    _onWinByRuby = _onWinByAds = _onSurrender = nullptr;
-    RunOnce(chosen);
+    ForgetAnswers();
+    // Gone before the level ends, which closes whatever popups are still open over it.
     Hide();
+    RunOnce(chosen);
 }
 
 } // namespace Game

@@ -27,6 +27,7 @@ protected:
     void OnCreate() override;
     void OnStart() override { UpdateUI(); }
     void OnDestroy() override;
+    void ForgetAnswers() override { _onWinByRuby = _onWinByAds = _onSurrender = nullptr; }
 
 private:
     void UpdateUI();
