@@ -126,6 +126,7 @@ TEST_F(LevelScreenTest, OnlyAWatchedVideoAddsTimeAndADoubleTapDoesNotRestartTheC
 }
 
 TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
+    const int gold = Profile().gold;
     Run().collectedMoney = 750;
     Play(R"(tap btnPause
             tap PopupPause/btnNext
@@ -134,7 +135,6 @@ TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
             expect txtCurrentGolds $750
             expect txtReward 7
             expect txtRewardX2 14)");
-    const int gold = Profile().gold;
     Button& video = ComponentAt<Button>("btnAdReward");
     Button& claim = ComponentAt<Button>("btnReward");
     claim.Click();
@@ -173,11 +173,11 @@ TEST_F(LevelScreenTest, EveryMoveButAWinSpendsOneSkippedInterstitial) {
 }
 
 TEST_F(LevelScreenTest, AWatchedVideoDoublesTheReward) {
-    RunOutOfTimeWith(750);
     const int gold = Profile().gold;
+    RunOutOfTimeWith(750);
     Drive().Tap("boardWin/btnAdReward");
     SkipVideo();
-    EXPECT_EQ(Profile().gold, gold);
+    EXPECT_EQ(Profile().gold, gold + 7);
     Drive().Tap("boardWin/btnAdReward");
     WatchVideo();
     Drive().Until("SceneMarket");

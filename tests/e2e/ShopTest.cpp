@@ -248,7 +248,8 @@ TEST_F(MarketTest, TheLastPurchaseEndsTheVisitOnceItsDialogIsClosed) {
 
 TEST_F(BuyMinerTest, TheWinGoesOnAfterTheClaimAndTheMinerIsKept) {
     WinWithBorrowed(MinerTag::Chef);
-    Play(R"(expect PopupBuyMiner/txtMoney 3458
+    // The win has paid its 90 gold bars already.
+    Play(R"(expect PopupBuyMiner/txtMoney 3548
             expect PopupBuyMiner/txtCost 280
             pause-app
             resume-app
@@ -259,7 +260,7 @@ TEST_F(BuyMinerTest, TheWinGoesOnAfterTheClaimAndTheMinerIsKept) {
     Confirm();
     Play("until boardWin");
     Relaunch();
-    EXPECT_EQ(Profile().gold, 3458 - 280);
+    EXPECT_EQ(Profile().gold, 3458 + 90 - 280);
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Chef);
     EXPECT_TRUE(Inventory().IsMinerOwned(MinerTag::Chef));
     EXPECT_EQ(CurrentRun().levelIndex, 8);
@@ -270,7 +271,7 @@ TEST_F(BuyMinerTest, DecliningEndsTheLoan) {
     Play("tap PopupBuyMiner/btnClose 8 \n until boardWin");
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
     EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
-    EXPECT_EQ(Wallet(), std::pair(3458, 92));
+    EXPECT_EQ(Wallet(), std::pair(3458 + 90, 92));
 }
 
 TEST_F(BuyMinerTest, ARefusalLeadsToTheShopAndAMinerBoughtThereIsNotChargedAgain) {

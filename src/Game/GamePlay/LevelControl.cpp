@@ -128,6 +128,8 @@ int DefaultGamePlayLevelControl::CalculateGoldBarReward(bool win) const {
 void DefaultGamePlayLevelControl::LevelWin() {
     const int reward = CalculateGoldBarReward(true);
     AdvanceRun();
+    // Paid with the win, so that no way of leaving the board can lose it.
+    _inventory.AddToken(InventoryToken::Gold, reward);
     _database.Save();
     if (!IsUsingTrialMiner())
         return FinishWin(reward);
