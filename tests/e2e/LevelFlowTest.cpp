@@ -139,6 +139,58 @@ TEST_F(LevelFlowTest, AWinAdvancesTheRunAndALossEndsItAndAnyTrial) {
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
 }
 
+TEST_F(LevelFlowTest, ALevelsGoldBarsArePaidOnceHoweverTheGameEndsBeforeTheNextLevel) {
+    // On level 1, whose goal is 650: 750 wins 7 gold bars; a loss pays nothing.
+    struct Ending {
+        const char* what;
+        int collected;
+        bool borrowed;
+        /// Unless it ends with a kill, the game quits after it.
+        std::string_view script;
+        int paid;
+    };
+    for (const auto& [what, collected, borrowed, script, paid] : {
+             Ending{"a kill at the win board", 750, false, "until boardWin 1\nwait 2.1\nkill", 7},
+             {"a pause and a kill at the win board", 750, false, "until boardWin 1\npause-app\nkill", 7},
+             {"a quit at the win board", 750, false, "until boardWin 1", 7},
+             {"a kill at the buy-miner offer", 750, true, "until PopupBuyMiner 1\nwait 2.1\nkill", 7},
+             {"a kill after the claim", 750, false, "tap btnReward\nuntil SceneMarket\nwait 2.1\nkill", 7},
+             {"a kill during the video", 750, false, "tap btnAdReward\nuntil HouseAd\nwait 2.1\nkill", 7},
+             {"a kill after a skipped video", 750, false,
+              "tap btnAdReward\ntap HouseAd/btnSkip\nuntil-gone HouseAd\nwait 2.1\nkill", 7},
+             {"a kill after a watched video", 750, false,
+              "tap btnAdReward\ntap HouseAd/btnDone\nuntil SceneMarket\nwait 2.1\nkill", 14},
+             {"a kill at the game-over board", 250, false, "until boardGameObject 1\nwait 2.1\nkill", 0},
+             {"a pause and a kill at the game-over board", 250, false,
+              "until boardGameObject 1\npause-app\nkill", 0},
+             {"a quit at the game-over board", 250, false, "until boardGameObject 1", 0},
+         }) {
+        SCOPED_TRACE(what);
+        Open({Spare()});
+        const int gold = Profile().gold;
+        if (borrowed) {
+            // A loan is for the level that begins with it.
+            Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Yeti);
+            Reopen();
+        }
+        CurrentRun().collectedMoney = collected;
+        CurrentRun().time = 0.1f;
+        const bool won = collected >= 650;
+        if (!won) {
+            Await(WaitingToRevive, 1);
+            Manager().Surrender();
+        }
+        Play(script);
+        if (!script.ends_with("kill"))
+            Quit();
+        Start();
+        AwaitStartUp();
+        EXPECT_EQ(CurrentRun().levelIndex, won ? 2 : 1);
+        EXPECT_EQ(Profile().gold, gold + paid);
+        Uninstall();
+    }
+}
+
 TEST_F(LevelFlowTest, ARunAtItsLimitsCanStillBeLoadedAfterAWin) {
     for (const SkipLevelType pass : {SkipLevelType::Gold, SkipLevelType::Ads}) {
         Open({Spare()});

@@ -126,6 +126,7 @@ TEST_F(LevelScreenTest, OnlyAWatchedVideoAddsTimeAndADoubleTapDoesNotRestartTheC
 }
 
 TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
+    const int gold = Profile().gold;
     Run().collectedMoney = 750;
     Play(R"(tap btnPause
             tap PopupPause/btnNext
@@ -134,7 +135,6 @@ TEST_F(LevelScreenTest, TheWinBoardWaitsAndPaysOnce) {
             expect txtCurrentGolds $750
             expect txtReward 7
             expect txtRewardX2 14)");
-    const int gold = Profile().gold;
     Button& video = ComponentAt<Button>("btnAdReward");
     Button& claim = ComponentAt<Button>("btnReward");
     claim.Click();
@@ -173,11 +173,11 @@ TEST_F(LevelScreenTest, EveryMoveButAWinSpendsOneSkippedInterstitial) {
 }
 
 TEST_F(LevelScreenTest, AWatchedVideoDoublesTheReward) {
-    RunOutOfTimeWith(750);
     const int gold = Profile().gold;
+    RunOutOfTimeWith(750);
     Drive().Tap("boardWin/btnAdReward");
     SkipVideo();
-    EXPECT_EQ(Profile().gold, gold);
+    EXPECT_EQ(Profile().gold, gold + 7);
     Drive().Tap("boardWin/btnAdReward");
     WatchVideo();
     Drive().Until("SceneMarket");
@@ -233,10 +233,11 @@ TEST_F(LevelScreenTest, TheContinuePopupTakesNoTapInItsFirstSecond) {
 }
 
 TEST_F(LevelScreenTest, TheWinBoardTakesNoTapInItsFirstSecond) {
-    const int gold = Profile().gold;
     Run().collectedMoney = 750;
     Run().time = 0.1f;
     Drive().Until("boardWin");
+    // The win itself has paid its bars; the board's buttons only add the video's share.
+    const int gold = Profile().gold;
     const double shown = Drive().Elapsed();
     Drive().Wait(0.7);
     TapNow("boardWin/btnAdReward");
@@ -248,7 +249,7 @@ TEST_F(LevelScreenTest, TheWinBoardTakesNoTapInItsFirstSecond) {
     Drive().Tap("boardWin/btnReward");
     EXPECT_GE(Drive().Elapsed() - shown, 1);
     Drive().Until("SceneMarket");
-    EXPECT_EQ(Profile().gold, gold + 7);
+    EXPECT_EQ(Profile().gold, gold) << "the claim moves on; the win has paid";
 }
 
 TEST_F(LevelScreenTest, AWatchedVideoPassesTheLevel) {

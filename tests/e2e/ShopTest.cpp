@@ -277,7 +277,8 @@ TEST_F(MarketTest, TheLastPurchaseEndsTheVisitOnceItsDialogIsClosed) {
 
 TEST_F(BuyMinerTest, TheWinGoesOnAfterTheClaimAndTheMinerIsKept) {
     WinWithBorrowed(MinerTag::Chef);
-    Play(R"(expect PopupBuyMiner/txtMoney 3458
+    // The win has paid its 90 gold bars already.
+    Play(R"(expect PopupBuyMiner/txtMoney 3548
             expect PopupBuyMiner/txtCost 280
             pause-app
             resume-app
@@ -288,7 +289,7 @@ TEST_F(BuyMinerTest, TheWinGoesOnAfterTheClaimAndTheMinerIsKept) {
     Confirm();
     Play("until boardWin");
     Relaunch();
-    EXPECT_EQ(Profile().gold, 3458 - 280);
+    EXPECT_EQ(Profile().gold, 3458 + 90 - 280);
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Chef);
     EXPECT_TRUE(Inventory().IsMinerOwned(MinerTag::Chef));
     EXPECT_EQ(CurrentRun().levelIndex, 8);
@@ -301,7 +302,7 @@ TEST_F(BuyMinerTest, TheOfferTakesNoTapInItsFirstSecond) {
     Play("wait 0.1");
     EXPECT_EQ(Popup::GetStackCount(), 1) << "no claim, no shop";
     EXPECT_TRUE(Drive().Find("PopupBuyMiner"));
-    EXPECT_EQ(Wallet(), std::pair(3458, 92));
+    EXPECT_EQ(Wallet(), std::pair(3458 + 90, 92)) << "only the win's bars";
     Play("tap PopupBuyMiner/btnClose \n until boardWin");
 }
 
@@ -310,7 +311,7 @@ TEST_F(BuyMinerTest, DecliningEndsTheLoan) {
     Play("tap PopupBuyMiner/btnClose 8 \n until boardWin");
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
     EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
-    EXPECT_EQ(Wallet(), std::pair(3458, 92));
+    EXPECT_EQ(Wallet(), std::pair(3458 + 90, 92));
 }
 
 TEST_F(BuyMinerTest, ARefusalLeadsToTheShopAndAMinerBoughtThereIsNotChargedAgain) {

@@ -78,6 +78,9 @@ protected:
         };
         Open(std::move(items));
         CurrentRun().levelIndex = StartLevel;
+        // A loan is for the level that begins with it.
+        if (moment == Moment::MinerOffer)
+            Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Yeti);
         Reopen();
         Profile().ruby = 5;
         Reach(moment);
@@ -111,7 +114,6 @@ protected:
             Play("until PopupContinue/btnRuby\nwait 1\ntap PopupContinue/btnRuby\nuntil PopupShop\nwait 1");
             break;
         case Moment::MinerOffer:
-            Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Yeti);
             RunOutOfTimeAtTheGoal();
             Play("until PopupBuyMiner\nwait 1");
             break;

@@ -132,6 +132,8 @@ void DefaultGamePlayLevelControl::LevelWin() {
     const bool offer = IsUsingTrialMiner();
     AdvanceRun();
     UpdateSelectingCharacter();
+    // Paid with the win, so that no way of leaving the board can lose it.
+    _inventory.AddToken(InventoryToken::Gold, reward);
     _database.Save();
     if (!offer)
         return FinishWin(reward);

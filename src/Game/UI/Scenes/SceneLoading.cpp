@@ -39,7 +39,7 @@ Task<> SceneLoading::StartLoading(SceneFlow next, std::function<Task<>()> onAfte
 
 void SceneLoading::OnBtnClaimRewardPressed() {
     if (CanClaim())
-        Claim(1);
+        Claim(0);
 }
 
 void SceneLoading::OnBtnVideoRewardedPressed() {
@@ -79,13 +79,12 @@ Routine SceneLoading::LoadScene(std::string sceneName) {
 
 Routine SceneLoading::ClaimByVideo() {
     if (co_await _managerAd->ShowVideoReward())
-        Claim(GameConfigs::AdRewardMultiplier);
+        Claim(GameConfigs::AdRewardMultiplier - 1);
 }
 
-void SceneLoading::Claim(int factor) {
-    int& gold = _database->Data().gold;
-    gold += std::min(factor * _goldBarRewarded, std::numeric_limits<int>::max() - gold);
-    _database->Save();
+void SceneLoading::Claim(int extraShares) {
+    if (extraShares > 0)
+        _inventory->AddToken(InventoryToken::Gold, extraShares * _goldBarRewarded);
     _nextSceneTask.Complete(Names::SceneMarket);
 }
 

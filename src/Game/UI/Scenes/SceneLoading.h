@@ -6,6 +6,7 @@
 #include "Game/Manager/IManagerSound.h"
 #include "Game/Manager/RemoteConfig/IGameRemoteConfigManager.h"
 #include "Game/Manager/Saves/IDatabaseManager.h"
+#include "Game/Manager/Wallet/IInventory.h"
 #include "Game/UI/UiBase.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -35,7 +36,8 @@ public:
     Task<> StartLoading(SceneFlow next, std::function<Task<>()> onAfterLoaded, int goldBarRewarded,
                         int currentMoney, int targetMoney);
 
-    /// A board pays once, whichever of these is pressed and however often.
+    /// The level has paid its reward before its board shows; a watched video adds as much again. A board
+    /// moves on once, whichever of these is pressed and however often.
     void OnBtnClaimRewardPressed();
     void OnBtnVideoRewardedPressed();
 
@@ -49,12 +51,14 @@ private:
     Routine LoadScene(std::string sceneName);
     Routine ClaimByVideo();
     bool CanClaim() const { return !_nextSceneTask.IsDone() && !_video.IsRunning(); }
-    void Claim(int factor);
+    /// Moves on to the market, paying this many shares of the reward on top of the one already paid.
+    void Claim(int extraShares);
     Task<> Preload(std::string sceneName) const;
 
     Inject<IDatabaseManager> _database;
     Inject<IManagerAd> _managerAd;
     Inject<IManagerSound> _managerSound;
+    Inject<IInventory> _inventory;
     Inject<ICheatData> _cheatData;
     Inject<IGenLevelManager> _genLevelManager;
     Inject<IGameRemoteConfigManager> _remoteConfig;
