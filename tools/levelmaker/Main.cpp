@@ -4,6 +4,12 @@
 
 #include <CLI/CLI.hpp>
 
+namespace {
+
+constexpr int Failed = 1, BadUsage = 2;
+
+} // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Makes, rates and checks the game's level layouts"};
     app.require_subcommand(1);
@@ -21,7 +27,8 @@ int main(int argc, char** argv) {
     CLI::App* makeCommand =
         app.add_subcommand("make", "Draws maps with the batch generator, rates and files them");
     addMakeOptions(makeCommand);
-    makeCommand->add_option("--from", make.from, "The serial number of the first map");
+    makeCommand->add_option("--from", make.from,
+                            "The serial number of the first map (default: after the highest in use)");
     makeCommand->add_option("--amount", make.amount, "How many maps");
     CLI::App* rateCommand =
         app.add_subcommand("rate", "Rates and files the drafts of a level's draft folder");
@@ -49,7 +56,15 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--level", shot.level, "The level that they are played as");
     shotCommand->add_option("--size", shotSize, "The window, such as 540x1260");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is printed, and is no error.
+        if (error.get_exit_code() == 0)
+            return app.exit(error);
+        fmt::print(stderr, "vantrelo-levelmaker: {}\n", error.what());
+        return BadUsage;
+    }
     try {
         if (makeCommand->parsed())
             levelmaker::Make(make);
@@ -58,10 +73,10 @@ int main(int argc, char** argv) {
         else if (shotCommand->parsed())
             levelmaker::Shoot(shots, shotFolder, shotSize, shot);
         else
-            return levelmaker::Check(check) ? 0 : 1;
+            return levelmaker::Check(check) ? 0 : Failed;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantrelo-levelmaker: {}\n", error.what());
-        return 1;
+        return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failed;
     }
     return 0;
 }
