@@ -1,4 +1,5 @@
 #include "levelmaker/Check.h"
+#include "levelmaker/Generated.h"
 #include "levelmaker/Maker.h"
 #include "levelmaker/Shot.h"
 
@@ -46,6 +47,15 @@ int main(int argc, char** argv) {
                              "Throw schedules that the search tries at each size");
     checkCommand->add_option("--size", check.sizes, "Window sizes, such as 540x1260")->delimiter(',');
 
+    levelmaker::GeneratedOptions generated;
+    generated.progress = progress;
+    CLI::App* generatedCommand = app.add_subcommand(
+        "generated", "Measures what the maps generated at run time are worth, with and without boosters");
+    generatedCommand->add_option("--level", generated.levels, "Levels above 10, such as 11,20,50")
+        ->delimiter(',');
+    generatedCommand->add_option("--seeds", generated.seeds, "Seeds for each level and booster");
+    generatedCommand->add_option("--jobs", generated.jobs, "Games run side by side");
+
     std::vector<std::filesystem::path> shots;
     std::filesystem::path shotFolder;
     levelmaker::PlayOptions shot;
@@ -70,6 +80,8 @@ int main(int argc, char** argv) {
             levelmaker::Make(make);
         else if (rateCommand->parsed())
             levelmaker::RateDrafts(make);
+        else if (generatedCommand->parsed())
+            levelmaker::MeasureGenerated(generated);
         else if (shotCommand->parsed())
             levelmaker::Shoot(shots, shotFolder, shotSize, shot);
         else
