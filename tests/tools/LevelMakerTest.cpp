@@ -137,6 +137,7 @@ TEST(LevelMakerTest, BadUsageIsOneLineAndStatus2BeforeAnythingIsWritten) {
         {"make --project p --amount -1", "--amount -1"},
         {"make --project p --amount 0", "--amount 0"},
         {"make --project p --from 0", "--from 0"},
+        {"make --project p --from 2147483647 --amount 2", "--from 2147483647"},
         {"make --project p --plays many", "--plays"},
         {"make --level 3", "--project"},
         {"make --project p --bogus", "--bogus"},

@@ -43,11 +43,15 @@ ItemDataLevel Stage() {
 /// The first serial of the batch: a given one only if none of the batch's serials is taken.
 int FirstSerial(const MakeOptions& options) {
     const std::set<int> taken = GenerateLevelHandle::TakenSerials(options.level);
-    const int next = taken.empty() ? 1 : *taken.rbegin() + 1;
-    if (!options.from)
-        return next;
+    const long long next = taken.empty() ? 1 : *taken.rbegin() + 1LL;
+    if (!options.from) {
+        if (next - 1 > std::numeric_limits<int>::max() - options.amount)
+            throw std::invalid_argument(
+                fmt::format("--amount {}: the serials would not fit", options.amount));
+        return static_cast<int>(next);
+    }
     const auto clash = taken.lower_bound(*options.from);
-    if (clash != taken.end() && *clash < *options.from + options.amount)
+    if (clash != taken.end() && *clash - *options.from < options.amount)
         throw std::invalid_argument(fmt::format("--from {}: {} is taken already; the next free serial is {}",
                                                 *options.from,
                                                 GenerateLevelHandle::LevelName(options.level, *clash), next));
@@ -100,7 +104,9 @@ void CheckUsage(const MakeOptions& options) {
             "1 to 10, or 11 for the folder Random");
     require(options.plays >= 1, "--plays", options.plays, "at least 1");
     require(options.amount >= 1, "--amount", options.amount, "at least 1");
-    require(options.from.value_or(1) >= 1, "--from", options.from.value_or(1), "at least 1");
+    const int from = options.from.value_or(1);
+    require(from >= 1 && from - 1 <= std::numeric_limits<int>::max() - options.amount, "--from", from,
+            "at least 1, and room for the batch's serials");
 }
 
 Rating Rate(const ItemDataLevel& layout, const MakeOptions& options) {
