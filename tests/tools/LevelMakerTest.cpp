@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
 namespace levelmaker {
 namespace {
 
@@ -64,6 +66,93 @@ TEST(LevelMakerTest, TheSameSeedMakesTheSameRatedFiles) {
     }
     EXPECT_TRUE(fs::is_empty(first.Path() / "Assets/Editor Default Resources/LevelGenerate/Random"))
         << "every draft was filed";
+}
+
+std::string Filed(const std::map<std::string, std::string>& files, int serial) {
+    const auto file = std::ranges::find_if(files, [serial](const auto& entry) {
+        return entry.first.starts_with(
+            fmt::format("Assets/LevelDatas/Editor/Random/levelRandom.{}.", serial));
+    });
+    return file == files.end() ? "" : file->second;
+}
+
+TEST(LevelMakerTest, ASecondBatchIntoTheSameProjectFilesNewLayoutsBesideTheFirst) {
+    const support::TemporaryFolder project;
+    MakeOptions options{.project = project.Path(), .level = 11, .amount = 2, .seed = 4, .plays = 1};
+    Make(options);
+    const std::map<std::string, std::string> first = FilesIn(project.Path());
+    Make(options);
+    std::map<std::string, std::string> both = FilesIn(project.Path());
+
+    const std::string meta = both.at("Assets/LevelDatas/Editor/Random/Meta.csv");
+    const std::vector<std::string_view> lines = Split(meta, '\n');
+    ASSERT_EQ(lines.size(), 6u) << meta;
+    for (int serial = 1; serial <= 4; ++serial) {
+        EXPECT_THAT(lines[static_cast<std::size_t>(serial)],
+                    testing::StartsWith(fmt::format("levelRandom.{}.", serial)));
+        EXPECT_NE(Filed(both, serial), "") << serial;
+    }
+    for (const auto& [name, contents] : first)
+        if (!name.ends_with("Meta.csv"))
+            EXPECT_EQ(both.at(name), contents) << name << " was replaced";
+    EXPECT_NE(Filed(both, 3), Filed(both, 1)) << "the same seed draws no copy of the first batch";
+
+    options.from = 4;
+    EXPECT_THROW(Make(options), std::invalid_argument) << "serial 4 is taken";
+    const fs::path drafts = project.Path() / "Assets/Editor Default Resources/LevelGenerate/Random";
+    ReplaceFile(drafts / "levelRandom.2.json", Filed(both, 1));
+    ReplaceFile(drafts / "levelRandom.9.json", Filed(both, 1));
+    EXPECT_THROW(RateDrafts(options), std::runtime_error) << "levelRandom.2 is filed already";
+    both[fs::relative(drafts / "levelRandom.2.json", project.Path()).string()] = Filed(both, 1);
+    both[fs::relative(drafts / "levelRandom.9.json", project.Path()).string()] = Filed(both, 1);
+    EXPECT_EQ(FilesIn(project.Path()), both) << "a refused batch changes nothing";
+}
+
+/// Runs the real program in a folder of its own.
+struct Outcome {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+Outcome RunLevelMaker(const fs::path& folder, std::string_view arguments) {
+    const std::string command = fmt::format("cd '{}' && '{}/vantrelo-levelmaker' {} </dev/null >out 2>err",
+                                            folder.string(), engine::ProgramDir().string(), arguments);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "out").value_or(""),
+            ReadFile(folder / "err").value_or("")};
+}
+
+TEST(LevelMakerTest, BadUsageIsOneLineAndStatus2BeforeAnythingIsWritten) {
+    const struct {
+        const char* arguments;
+        const char* says;
+    } cases[] = {
+        {"make --project p --plays 0", "--plays 0"},
+        {"make --project p --plays -2", "--plays -2"},
+        {"rate --project p --plays 0", "--plays 0"},
+        {"make --project p --level -3", "--level -3"},
+        {"make --project p --level 0", "--level 0"},
+        {"make --project p --level 12", "--level 12"},
+        {"make --project p --amount -1", "--amount -1"},
+        {"make --project p --amount 0", "--amount 0"},
+        {"make --project p --from 0", "--from 0"},
+        {"make --project p --from 2147483647 --amount 2", "--from 2147483647"},
+        {"make --project p --plays many", "--plays"},
+        {"make --level 3", "--project"},
+        {"make --project p --bogus", "--bogus"},
+        {"", "subcommand"},
+    };
+    const support::TemporaryFolder folder;
+    for (const auto& [arguments, says] : cases) {
+        const Outcome outcome = RunLevelMaker(folder.Path(), arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(outcome.output, "") << arguments;
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("vantrelo-levelmaker: [^\n]+\n")) << arguments;
+        EXPECT_THAT(outcome.errors, testing::HasSubstr(says)) << arguments;
+        EXPECT_FALSE(fs::exists(folder.Path() / "p")) << arguments;
+    }
+    EXPECT_EQ(RunLevelMaker(folder.Path(), "make --help").status, 0);
 }
 
 TEST(LevelMakerTest, TheSearchEarnsWhatTheMapHoldsAndNoMore) {

@@ -3,9 +3,7 @@
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
 #include "levelmaker/Play.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "levelmaker/Processes.h"
 
 #include <fmt/format.h>
 
@@ -45,58 +43,27 @@ std::vector<Layout> ReadLayouts(const CheckOptions& options) {
     return layouts;
 }
 
-/// Each play in a process of its own, since a game owns its process's engine.
-void RunAll(std::vector<Job>& jobs, const std::vector<Layout>& layouts, int parallel,
-            const std::function<void(const Job&)>& done) {
-    std::map<pid_t, std::pair<std::size_t, int>> running;
-    std::size_t next = 0;
-    const auto collect = [&] {
-        int status = 0;
-        const pid_t pid = ::wait(&status);
-        auto [index, pipe] = running.at(pid);
-        running.erase(pid);
+/// Each play in a process of its own.
+void RunAll(std::vector<Job>& jobs, const std::vector<Layout>& layouts, int parallel) {
+    const auto play = [&](std::size_t index) {
+        try {
+            const PlayResult result = Play(layouts[jobs[index].layout].data, jobs[index].play);
+            return fmt::format("{} {} {} {} {}", result.collected, result.goalIncrease, result.rating,
+                               result.goldValue, result.secondsToGoal.value_or(-1));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(layouts[jobs[index].layout].key + ": " + error.what());
+        }
+    };
+    const auto read = [&](std::size_t index, const std::string& line) {
         PlayResult& result = jobs[index].result;
         float seconds = -1;
-        FILE* in = ::fdopen(pipe, "r");
-        if (!in ||
-            std::fscanf(in, "%d %d %d %d %f", &result.collected, &result.goalIncrease, &result.rating,
-                        &result.goldValue, &seconds) != 5 ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (std::sscanf(line.c_str(), "%d %d %d %d %f", &result.collected, &result.goalIncrease,
+                        &result.rating, &result.goldValue, &seconds) != 5)
             throw std::runtime_error("A play of " + layouts[jobs[index].layout].key + " failed");
-        std::fclose(in);
         if (seconds >= 0)
             result.secondsToGoal = seconds;
-        done(jobs[index]);
     };
-    while (next < jobs.size() || !running.empty()) {
-        if (next < jobs.size() && static_cast<int>(running.size()) < parallel) {
-            int ends[2];
-            if (::pipe(ends) != 0)
-                throw std::runtime_error("No pipe");
-            std::fflush(stdout);
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                ::close(ends[0]);
-                int status = 1;
-                try {
-                    const PlayResult result = Play(layouts[jobs[next].layout].data, jobs[next].play);
-                    const std::string line =
-                        fmt::format("{} {} {} {} {}\n", result.collected, result.goalIncrease, result.rating,
-                                    result.goldValue, result.secondsToGoal.value_or(-1));
-                    status = ::write(ends[1], line.data(), line.size()) == static_cast<ssize_t>(line.size())
-                                 ? 0
-                                 : 1;
-                } catch (const std::exception& error) {
-                    fmt::print(stderr, "{}: {}\n", layouts[jobs[next].layout].key, error.what());
-                }
-                ::_exit(status);
-            }
-            ::close(ends[1]);
-            running[pid] = {next++, ends[0]};
-        } else {
-            collect();
-        }
-    }
+    RunInProcesses(jobs.size(), parallel, play, read);
 }
 
 struct Tally {
@@ -152,7 +119,7 @@ bool Check(const CheckOptions& options) {
             jobs.push_back(
                 {i, {layouts[i].level, static_cast<std::uint64_t>(seed), width, height, Player::Bot, 0}, {}});
     }
-    RunAll(jobs, layouts, std::max(options.jobs, 1), [](const Job&) {});
+    RunAll(jobs, layouts, options.jobs);
     const std::vector<Outcome> outcomes = Outcomes(jobs, layouts.size());
 
     std::map<int, Tally> tallies;

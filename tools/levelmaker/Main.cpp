@@ -1,8 +1,15 @@
 #include "levelmaker/Check.h"
+#include "levelmaker/Generated.h"
 #include "levelmaker/Maker.h"
 #include "levelmaker/Shot.h"
 
 #include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr int Failed = 1, BadUsage = 2;
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Makes, rates and checks the game's level layouts"};
@@ -21,7 +28,8 @@ int main(int argc, char** argv) {
     CLI::App* makeCommand =
         app.add_subcommand("make", "Draws maps with the batch generator, rates and files them");
     addMakeOptions(makeCommand);
-    makeCommand->add_option("--from", make.from, "The serial number of the first map");
+    makeCommand->add_option("--from", make.from,
+                            "The serial number of the first map (default: after the highest in use)");
     makeCommand->add_option("--amount", make.amount, "How many maps");
     CLI::App* rateCommand =
         app.add_subcommand("rate", "Rates and files the drafts of a level's draft folder");
@@ -39,6 +47,15 @@ int main(int argc, char** argv) {
                              "Throw schedules that the search tries at each size");
     checkCommand->add_option("--size", check.sizes, "Window sizes, such as 540x1260")->delimiter(',');
 
+    levelmaker::GeneratedOptions generated;
+    generated.progress = progress;
+    CLI::App* generatedCommand = app.add_subcommand(
+        "generated", "Measures what the maps generated at run time are worth, with and without boosters");
+    generatedCommand->add_option("--level", generated.levels, "Levels above 10, such as 11,20,50")
+        ->delimiter(',');
+    generatedCommand->add_option("--seeds", generated.seeds, "Seeds for each level and booster");
+    generatedCommand->add_option("--jobs", generated.jobs, "Games run side by side");
+
     std::vector<std::filesystem::path> shots;
     std::filesystem::path shotFolder;
     levelmaker::PlayOptions shot;
@@ -49,19 +66,29 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--level", shot.level, "The level that they are played as");
     shotCommand->add_option("--size", shotSize, "The window, such as 540x1260");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is printed, and is no error.
+        if (error.get_exit_code() == 0)
+            return app.exit(error);
+        fmt::print(stderr, "vantrelo-levelmaker: {}\n", error.what());
+        return BadUsage;
+    }
     try {
         if (makeCommand->parsed())
             levelmaker::Make(make);
         else if (rateCommand->parsed())
             levelmaker::RateDrafts(make);
+        else if (generatedCommand->parsed())
+            levelmaker::MeasureGenerated(generated);
         else if (shotCommand->parsed())
             levelmaker::Shoot(shots, shotFolder, shotSize, shot);
         else
-            return levelmaker::Check(check) ? 0 : 1;
+            return levelmaker::Check(check) ? 0 : Failed;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantrelo-levelmaker: {}\n", error.what());
-        return 1;
+        return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failed;
     }
     return 0;
 }

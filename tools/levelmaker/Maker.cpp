@@ -1,5 +1,6 @@
 #include "levelmaker/Maker.h"
 
+#include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
 #include "Game/GamePlay/Generator/GenerateLevelHandle.h"
 #include "Game/Manager/DesignManager.h"
@@ -11,6 +12,7 @@ namespace levelmaker {
 namespace {
 
 using namespace Game;
+using namespace GameConfigs;
 namespace fs = std::filesystem;
 
 /// The design manager's paths are the project's own, relative to its folder.
@@ -38,14 +40,34 @@ ItemDataLevel Stage() {
     return stage;
 }
 
-void GenerateDrafts(const MakeOptions& options) {
-    LayoutGame game(Stage(), {.level = 1, .seed = options.seed});
+/// The first serial of the batch: a given one only if none of the batch's serials is taken.
+int FirstSerial(const MakeOptions& options) {
+    const std::set<int> taken = GenerateLevelHandle::TakenSerials(options.level);
+    const long long next = taken.empty() ? 1 : *taken.rbegin() + 1LL;
+    if (!options.from) {
+        if (next - 1 > std::numeric_limits<int>::max() - options.amount)
+            throw std::invalid_argument(
+                fmt::format("--amount {}: the serials would not fit", options.amount));
+        return static_cast<int>(next);
+    }
+    const auto clash = taken.lower_bound(*options.from);
+    if (clash != taken.end() && *clash - *options.from < options.amount)
+        throw std::invalid_argument(fmt::format("--from {}: {} is taken already; the next free serial is {}",
+                                                *options.from,
+                                                GenerateLevelHandle::LevelName(options.level, *clash), next));
+    return *options.from;
+}
+
+void GenerateDrafts(const MakeOptions& options, int first) {
+    // Another first serial draws other maps, so that a second batch with the same seed is no copy.
+    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(first - 1) * 0x9E3779B97F4A7C15;
+    LayoutGame game(Stage(), {.level = 1, .seed = seed});
     game.OpenLevel();
     // The stage must outlast the batch.
     ServiceLocator::Instance().Resolve<IDatabaseManager>().LevelData().time = 1e6f;
     GameObject& root = Instantiate(content::BatchGeneratorTemplate(), Scenes::Root());
     GenerateLevelHandle& batch = *root.Get<GenerateLevelHandle>();
-    batch.fromLevelId = options.from;
+    batch.fromLevelId = first;
     batch.levelDesign = options.level;
     batch.amount = options.amount;
     batch.Initialize();
@@ -53,9 +75,8 @@ void GenerateDrafts(const MakeOptions& options) {
     int saved = 0;
     while (!run.IsDone()) {
         game.Drive().RunFrames();
-        const fs::path draft =
-            GenerateLevelHandle::DraftFolder(options.level) /
-            (GenerateLevelHandle::LevelName(options.level, options.from + saved) + ".json");
+        const fs::path draft = GenerateLevelHandle::DraftFolder(options.level) /
+                               (GenerateLevelHandle::LevelName(options.level, first + saved) + ".json");
         if (saved < options.amount && fs::exists(draft) && options.progress)
             options.progress(
                 fmt::format("[{}/{}] drew {}", ++saved, options.amount, draft.filename().string()));
@@ -64,7 +85,29 @@ void GenerateDrafts(const MakeOptions& options) {
         throw std::runtime_error("The batch generator failed");
 }
 
+/// Before anything is rated, so that a refused batch leaves every file as it was.
+void CheckNoneIsFiled(const std::set<fs::path>& drafts, int level) {
+    for (const fs::path& draft : drafts)
+        if (const auto filed = DesignManager::FiledAs(draft.stem().string(), level))
+            throw std::runtime_error(fmt::format("{} is filed already, as {}: nothing was rated",
+                                                 draft.filename().string(), *filed));
+}
+
 } // namespace
+
+void CheckUsage(const MakeOptions& options) {
+    const auto require = [](bool holds, std::string_view option, int value, std::string_view expected) {
+        if (!holds)
+            throw std::invalid_argument(fmt::format("{} {}: expected {}", option, value, expected));
+    };
+    require(options.level >= LvMin && options.level <= LvMax + 1, "--level", options.level,
+            "1 to 10, or 11 for the folder Random");
+    require(options.plays >= 1, "--plays", options.plays, "at least 1");
+    require(options.amount >= 1, "--amount", options.amount, "at least 1");
+    const int from = options.from.value_or(1);
+    require(from >= 1 && from - 1 <= std::numeric_limits<int>::max() - options.amount, "--from", from,
+            "at least 1, and room for the batch's serials");
+}
 
 Rating Rate(const ItemDataLevel& layout, const MakeOptions& options) {
     std::vector<int> ratings;
@@ -80,14 +123,15 @@ Rating Rate(const ItemDataLevel& layout, const MakeOptions& options) {
 }
 
 void RateDrafts(const MakeOptions& options) {
+    CheckUsage(options);
     const InProject inProject(options.project);
     const fs::path folder = GenerateLevelHandle::DraftFolder(options.level);
     std::error_code error;
-    const std::set<fs::path> drafts(fs::directory_iterator(folder, error), {});
+    std::set<fs::path> drafts(fs::directory_iterator(folder, error), {});
+    std::erase_if(drafts, [](const fs::path& draft) { return draft.extension() != ".json"; });
+    CheckNoneIsFiled(drafts, options.level);
     int done = 0;
     for (const fs::path& draft : drafts) {
-        if (draft.extension() != ".json")
-            continue;
         const ItemDataLevel layout = ReadLayout(draft);
         const Rating rating = Rate(layout, options);
         {
@@ -103,9 +147,10 @@ void RateDrafts(const MakeOptions& options) {
 }
 
 void Make(const MakeOptions& options) {
+    CheckUsage(options);
     {
         const InProject inProject(options.project);
-        GenerateDrafts(options);
+        GenerateDrafts(options, FirstSerial(options));
     }
     RateDrafts(options);
 }

@@ -86,18 +86,19 @@ void DefaultGamePlayLevelControl::ChooseMap() {
 
 std::vector<Ref<IItem>> DefaultGamePlayLevelControl::SpawnLevel(std::shared_ptr<IItemObserver> itemObserver) {
     const bool generate = _database.LevelData().levelIndex > LvMax && _remoteConfig->IsGenerateLevelRumTime();
-    GameObject& level =
-        generate ? SpawnGeneratedLevel(std::move(itemObserver)) : SpawnDesignedLevel(std::move(itemObserver));
+    constexpr int anyDifficulty = -1;
+    GameObject& level = generate ? SpawnGeneratedLevel(std::move(itemObserver))
+                                 : SpawnDesignedLevel(std::move(itemObserver),
+                                                      _genLevelManager->GetDesignLevel(
+                                                          _database.LevelData().levelIndex, anyDifficulty));
     level.Add<LevelFit>();
     const std::vector<Ref<IItem>> items = level.GetAllInChildren<IItem>();
     SpawnItemShadows(items, _database.LevelData().mapIndex);
     return items;
 }
 
-GameObject& DefaultGamePlayLevelControl::SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver) {
-    constexpr int anyDifficulty = -1;
-    const ItemDataLevel* layout =
-        _genLevelManager->GetDesignLevel(_database.LevelData().levelIndex, anyDifficulty);
+GameObject& DefaultGamePlayLevelControl::SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver,
+                                                            const ItemDataLevel* layout) {
     GameObject& level = Instantiate(_managerPrefab.GetLevelGeneratePrefab(), Scenes::Root());
     const Ref<LevelItemSpawn> spawner = level.Get<LevelItemSpawn>();
     spawner->SetObserver(std::move(itemObserver));
@@ -108,10 +109,28 @@ GameObject& DefaultGamePlayLevelControl::SpawnDesignedLevel(std::shared_ptr<IIte
 GameObject& DefaultGamePlayLevelControl::SpawnGeneratedLevel(std::shared_ptr<IItemObserver> itemObserver) {
     GameObject& level = Instantiate(_managerPrefab.GetLevelAutoGeneratePrefab(), Scenes::Root());
     const Ref<GenerateLevelManager> generator = level.Get<GenerateLevelManager>();
-    generator->SetObserver(std::move(itemObserver));
-    generator->Initialize();
-    generator->GenLevel(_database.LevelData().levelIndex);
-    return level;
+    generator->SetObserver(itemObserver);
+    const std::optional<std::string> unwinnable = Generate(*generator);
+    if (!unwinnable)
+        return level;
+    // As a cloud layout that cannot be played gives way to a shipped one.
+    Log::Warning("The generated map cannot be won ({}): a shipped layout is played instead", *unwinnable);
+    level.DestroyImmediately();
+    LevelPlayData& run = _database.LevelData();
+    return SpawnDesignedLevel(std::move(itemObserver),
+                              _designManager->GetDesignLevel(run.levelIndex, run.LevelDifficult()).level);
+}
+
+std::optional<std::string> DefaultGamePlayLevelControl::Generate(GenerateLevelManager& generator) try {
+    generator.Initialize();
+    generator.GenLevel(_database.LevelData().levelIndex);
+    const int needed = _dataHelper.GetCurrentLevelGoal() - _dataHelper.GetPreLevelGoal();
+    if (generator.Worth() < needed)
+        return fmt::format("without boosters it is worth {} of the {} that the level adds to the goal",
+                           generator.Worth(), needed);
+    return std::nullopt;
+} catch (const std::exception& error) {
+    return error.what();
 }
 
 void DefaultGamePlayLevelControl::SpawnItemShadows(const std::vector<Ref<IItem>>& items, int mapIndex) {

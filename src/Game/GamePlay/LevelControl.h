@@ -15,6 +15,7 @@ class GameObject;
 
 namespace Game {
 
+class GenerateLevelManager;
 class IDataHelper;
 class IDatabaseManager;
 class IInventory;
@@ -51,8 +52,11 @@ private:
     void ApplyBoosters();
     void ChooseMap();
     std::vector<Ref<IItem>> SpawnLevel(std::shared_ptr<IItemObserver> itemObserver);
+    /// Plays a shipped layout instead of a map that cannot be won.
     GameObject& SpawnGeneratedLevel(std::shared_ptr<IItemObserver> itemObserver);
-    GameObject& SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver);
+    /// Why the map cannot be won, if it cannot.
+    std::optional<std::string> Generate(GenerateLevelManager& generator);
+    GameObject& SpawnDesignedLevel(std::shared_ptr<IItemObserver> itemObserver, const ItemDataLevel* layout);
     void SpawnItemShadows(const std::vector<Ref<IItem>>& items, int mapIndex);
 
     int CalculateGoldBarReward(bool win) const;

@@ -70,6 +70,10 @@ std::vector<ItemGenerate>* RowsOf(auto& table, int level, std::string_view ifMis
     return nullptr;
 }
 
+std::filesystem::path FiledFolder(int level) {
+    return std::filesystem::path(DesignPath::NewSaveRandomLevelDataPath) / Names::GetFolderLevel(level);
+}
+
 } // namespace
 
 Task<bool> DesignManager::Initialize() {
@@ -114,9 +118,11 @@ const LevelFolder* DesignManager::Open(const std::string& folderName) {
 
 void DesignManager::RateAndSave(int point, int goldValue, const std::string& fileName, int level) {
     namespace fs = std::filesystem;
+    if (const std::optional<std::string> filed = FiledAs(fileName, level))
+        throw std::runtime_error(fmt::format("{} is filed already, as {}", fileName, *filed));
     const std::string folder = Names::GetFolderLevel(level);
     const fs::path source = fs::path(DesignPath::OldSaveRandomLevelDataPath) / folder / (fileName + ".json");
-    const fs::path target = fs::path(DesignPath::NewSaveRandomLevelDataPath) / folder;
+    const fs::path target = FiledFolder(level);
     const std::string key = fmt::format("{0}.{1}", fileName, point);
     fs::create_directories(target);
     if (fs::exists(source))
@@ -126,6 +132,27 @@ void DesignManager::RateAndSave(int point, int goldValue, const std::string& fil
     if (!meta.ends_with('\n'))
         meta += '\n';
     ReplaceFile(target / "Meta.csv", meta + fmt::format("{0},{1},{2}\n", key, point, goldValue));
+}
+
+std::set<std::string> DesignManager::FiledKeys(int level) {
+    const std::filesystem::path folder = FiledFolder(level);
+    std::set<std::string> keys;
+    const std::string meta = ReadFile(folder / "Meta.csv").value_or("");
+    for (const std::string_view line : Split(meta, '\n') | std::views::drop(1))
+        if (const std::string_view key = Trim(Split(line, ',').front()); !key.empty())
+            keys.emplace(key);
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error))
+        if (file.path().extension() == ".json")
+            keys.insert(file.path().stem().string());
+    return keys;
+}
+
+std::optional<std::string> DesignManager::FiledAs(const std::string& fileName, int level) {
+    for (const std::string& key : FiledKeys(level))
+        if (key == fileName || key.starts_with(fileName + '.'))
+            return key;
+    return std::nullopt;
 }
 
 void DesignManager::LoadDesignRandomLevel() {

@@ -26,7 +26,12 @@ public:
     DesignLevel GetDesignLevel(int level, int difficult) override;
     std::string GetCurLevelName() const override { return _currentLevel ? _currentLevel->name : ""; }
     std::optional<std::string> GetLevelFolder() const override { return _currentFolder; }
+    /// Refuses, before it moves anything, a layout whose name is filed already under any rating.
     void RateAndSave(int point, int goldValue, const std::string& fileName, int level) override;
+    /// The keys of the layouts that `RateAndSave` has filed for a level: its meta table's and its files'.
+    static std::set<std::string> FiledKeys(int level);
+    /// The key under which a layout of that name is filed, if it is.
+    static std::optional<std::string> FiledAs(const std::string& fileName, int level);
 
     void LoadDesignRandomLevel() override;
     std::vector<ItemGenerate>* GetGoodItemDesign(int level) override;

@@ -1,3 +1,4 @@
+#include "Game/Configs/GameConfigs.h"
 #include "Game/GamePlay/Generator/GenerateLevelManager.h"
 #include "Game/GamePlay/Items/ItemBase.h"
 #include "Game/Manager/IDesignManager.h"
@@ -55,6 +56,22 @@ TEST_F(GeneratorTest, GoodItemsMeetATargetDrawnFromOnePercentAndHarmfulOnesRound
         Drive().RunFrames();
     }
     EXPECT_LT(lowest, 1300) << "the target is drawn from 1 % upwards, not from its row's least";
+}
+
+TEST_F(GeneratorTest, ABoosterAddsToTheMapRatherThanThinningIt) {
+    Resolve<IDesignManager>().GetGeneralItemDesign(GeneratedLevel)->front() = Row("TotalMoney", 400, 400, 0);
+    Resolve<IDatabaseManager>().Data().goldBooster = true;
+    for (int map = 0; map < 3; ++map) {
+        GameObject* root = nullptr;
+        int goal = 0;
+        const auto nuggets = static_cast<int>(Generate(root, goal).count(ItemTag::Gold500));
+        EXPECT_EQ(nuggets, (goal + 499) / 500) << "as many as without the booster";
+        EXPECT_EQ(Level().levelGoldValue,
+                  nuggets * static_cast<int>(500 * Rewards::GoldBoosterAdditionPercentage))
+            << "the record holds the map's worth, with the booster";
+        root->Destroy();
+        Drive().RunFrames();
+    }
 }
 
 TEST_F(GeneratorTest, NoHarmfulItemsAreAskedForWithATotalOfZero) {

@@ -3,6 +3,7 @@
 #include "EditorComponents/CustomConvertLevelData.h"
 #include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
+#include "engine/core/Text.h"
 
 namespace Game {
 
@@ -14,6 +15,22 @@ std::filesystem::path GenerateLevelHandle::DraftFolder(int level) {
 
 std::string GenerateLevelHandle::LevelName(int level, int serial) {
     return fmt::format(Names::LevelNameFormat, level <= LvMax ? std::to_string(level) : "Random", serial);
+}
+
+std::set<int> GenerateLevelHandle::TakenSerials(int level) {
+    std::set<std::string> names = DesignManager::FiledKeys(level);
+    std::error_code error;
+    for (const auto& draft : std::filesystem::directory_iterator(DraftFolder(level), error))
+        if (draft.path().extension() == ".json")
+            names.insert(draft.path().stem().string());
+    // "levelRandom.7" and "levelRandom.7.3" both take serial 7.
+    const std::string prefix = LevelName(level, 0).substr(0, LevelName(level, 0).size() - 1);
+    std::set<int> serials;
+    for (const std::string& name : names)
+        if (name.starts_with(prefix))
+            if (const auto serial = ParseNumber<int>(Split(name.substr(prefix.size()), '.').front()))
+                serials.insert(*serial);
+    return serials;
 }
 
 void GenerateLevelHandle::Initialize() {

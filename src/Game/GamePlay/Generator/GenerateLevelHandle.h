@@ -4,6 +4,7 @@
 #include "Game/Manager/DesignManager.h"
 
 #include <filesystem>
+#include <set>
 
 namespace Game {
 
@@ -21,6 +22,8 @@ public:
     static std::filesystem::path DraftFolder(int level);
     /// "level3.7", or "levelRandom.7" above the designed levels.
     static std::string LevelName(int level, int serial);
+    /// The serials that the level's drafts and filed layouts use: a batch must not draw them again.
+    static std::set<int> TakenSerials(int level);
 
     void Initialize() override;
     /// From tables of its own, so that its ramp leaves the game's alone.

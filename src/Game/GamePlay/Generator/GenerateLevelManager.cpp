@@ -2,6 +2,7 @@
 
 #include "Game/Configs/GameConfigs.h"
 #include "Game/GamePlay/Items/Mice.h"
+#include "Game/Manager/Saves/IDatabaseManager.h"
 #include "engine/physics/Collider.h"
 
 namespace Game {
@@ -46,6 +47,8 @@ void GenerateLevelManager::GenLevel(int lv) {
     SpawnGoodItem();
     SpawnHarmfuItem();
     SetItemDatas();
+    // As a designed level's spawner does, for the testers' panel and the level's report.
+    Resolve<IDatabaseManager>().LevelData().levelGoldValue = _boostedWorth;
 }
 
 void GenerateLevelManager::DrawGoal(float minPercent, int base) {
@@ -54,14 +57,18 @@ void GenerateLevelManager::DrawGoal(float minPercent, int base) {
 }
 
 void GenerateLevelManager::SpawnGoodItem() {
-    for (int sum = 0, count = 0; sum < goal; ++count) {
+    _worth = 0;
+    _boostedWorth = 0;
+    // The target is met without the boosters, so that a booster adds to the map rather than thinning it.
+    for (int count = 0; _worth < goal; ++count) {
         if (count == MaxGoodItems)
             throw std::runtime_error(fmt::format("The good items cannot reach a target of {}", goal));
         ItemBase& item = AddItem(design->GetRandomGoodItemTag(Census()));
         const float percentTop = design->GoodPercentTop();
         const bool walks = item.GetItemTag() == ItemTag::MouseDiamond;
         Put(item, walks ? RandomPosition(percentTop) : FindPlace(item, percentTop).position);
-        sum += item.GetValue();
+        _worth += item.value;
+        _boostedWorth += item.GetValue();
     }
 }
 

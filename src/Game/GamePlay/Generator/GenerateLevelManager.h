@@ -30,6 +30,8 @@ public:
 
     /// What the good items of the last map had to be worth.
     int Goal() const { return goal; }
+    /// What they are worth without the level's boosters, which only add to it.
+    int Worth() const { return _worth; }
 
 protected:
     void ReadLimits();
@@ -60,6 +62,8 @@ private:
 
     Rect _area;
     float _centerLm = 0;
+    int _worth = 0;
+    int _boostedWorth = 0;
 };
 
 } // namespace Game
