@@ -141,6 +141,12 @@ TEST(LevelMakerTest, BadUsageIsOneLineAndStatus2BeforeAnythingIsWritten) {
         {"make --project p --plays many", "--plays"},
         {"make --level 3", "--project"},
         {"make --project p --bogus", "--bogus"},
+        {"check --levels p --plays 0", "--plays"},
+        {"check --levels p --only 99", "--only"},
+        {"check --levels p --variants 0", "--variants"},
+        {"check --levels p --jobs 0", "--jobs"},
+        {"generated --jobs 0", "--jobs"},
+        {"shot --out p --level 0 level.json", "--level"},
         {"", "subcommand"},
     };
     const support::TemporaryFolder folder;
