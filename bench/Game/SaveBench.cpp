@@ -35,7 +35,7 @@ void SaveRecords(benchmark::State& state) {
         database.SaveNow();
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         state.SetIterationTime(times.back());
-        while (store.IsWriting()) {
+        for (int waited = 0; store.IsWriting() && waited < 10'000; ++waited) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             driver.RunFrames();
         }
