@@ -25,7 +25,8 @@ public:
     };
     using Report = std::function<void(Done done)>;
 
-    /// `report` is called on the main loop, from `Deliver` or `Settle`, for each file written or failed.
+    /// `report` is called on the main loop, from `Deliver` or `Settle`, for each file written or failed;
+    /// not through `MainLoop`, so that `Settle` can report at once.
     explicit FileWriter(Report report);
     /// Finishes the file under way and drops the rest: without `Settle` first, as good as a kill.
     ~FileWriter();

@@ -55,7 +55,7 @@ private:
     double _retryTime = 0;
     /// Unreadable files that are still in their place, and must not be overwritten.
     std::set<std::filesystem::path> _damaged;
-    /// Holds back everything once a file has failed, until it is tried again.
+    /// A failure has been reported: the writer holds everything back until the files are handed over again.
     bool _failed = false;
     std::unique_ptr<FileWriter> _writer;
 };
