@@ -17,6 +17,11 @@ echo "Aims: vs_bare_sdl at most 1.10, draw_calls at most 8, allocations 0, times
 echo "of_a_frame below 1, own_growth and whole_growth at most 12."
 "$bin/vantrelo-bench" --benchmark_counters_tabular=true "$@" 2>&1 | grep -v '^\*\*\*WARNING'
 
+echo "== A save on a disk whose every sync takes 50 ms"
+echo "Aim: of_a_frame and worst_of_a_frame at most 0.1."
+LD_PRELOAD=$PWD/build/bench/lib/libvantrelo-slow-sync.so "$bin/vantrelo-bench" --benchmark_filter=SaveRecords \
+  --benchmark_counters_tabular=true 2>&1 | grep -v '^\*\*\*WARNING'
+
 echo "== Start and memory, against a bare SDL program that draws the same frames"
 "$bin/vantrelo-bench-start" 9
 

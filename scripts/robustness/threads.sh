@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Usage: threads.sh [--build-only]
-# Builds the tests of the network, the phone's plug-ins and the tester channel under ThreadSanitizer, and runs
-# them: these are the paths on which other threads talk to the main loop.
+# Builds the tests of the network, the phone's plug-ins, the tester channel and the saves' writer under
+# ThreadSanitizer, and runs them: these are the paths on which other threads talk to the main loop.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-programs=(test-sdk test-framework test-tester test-platform-services)
+programs=(test-engine test-sdk test-framework test-tester test-platform-services test-Game)
 nice scripts/build.sh threads "${programs[@]}"
 [[ ${1:-} != --build-only ]] || exit 0
 mkdir -p build/threads/robustness

@@ -48,7 +48,8 @@ public:
         return Find<T>(key).value_or(std::move(defaultValue));
     }
 
-    /// False if it could not be stored; the old value is kept then.
+    /// False if it could not be stored; the old value is kept then. A store that writes off the main loop
+    /// may learn of a failure only later, and keeps the value to try again.
     template <class T, class Json = nlohmann::json>
     bool Set(std::string_view key, const T& value) {
         return Write(key, Format() == DataFormat::Json ? Json(value).dump() : EncodeBinary(value));

@@ -77,6 +77,7 @@ void EngineTest::KillAndRestart() {
         .wallClock = [this] { return wallClock; },
         .openUrl = [this](const std::string& url) { openedUrls.push_back(url); },
         .log = [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); },
+        .awaitDisk = awaitDisk,
         .onException = [this](const std::string& message) { _exceptions.push_back(message); },
     });
 }

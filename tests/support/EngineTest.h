@@ -58,6 +58,8 @@ protected:
     engine::WallTime wallClock{std::chrono::seconds(1'748'865'600)};
     /// For the next restart.
     std::uint64_t seed = 1;
+    /// For the next restart: false lets writes run on as they do in the window.
+    bool awaitDisk = true;
     std::vector<std::string> log;
     std::vector<std::string> openedUrls;
 

@@ -68,6 +68,7 @@ Host Driver::MakeHost() {
                 Log::Info("Opened {}", url);
             },
         .log = _options.log,
+        .awaitDisk = _options.awaitDisk,
         .onException = _options.onException ? _options.onException : keepFirst,
     };
 }

@@ -28,6 +28,9 @@ struct DriverOptions {
     int width = 600;
     int height = 960;
     app::BootOptions boot;
+    /// Whether each file that the game writes is waited for, so that runs repeat exactly; the window does
+    /// not wait.
+    bool awaitDisk = true;
 
     /// Called with the new engine current, before the game is put into it.
     engine::Action beforeBoot;

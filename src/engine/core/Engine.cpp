@@ -80,6 +80,7 @@ void Engine::Quit() {
     if (_paused)
         Run(Phase::Flush); // a write that failed at the pause gets one more try
     SetPaused(true);
+    Run(Phase::Quit);
 }
 
 void Engine::On(Phase phase, Action work) {

@@ -26,6 +26,7 @@ enum class Phase {
     PauseChanged, ///< the app went to the background or came back; components hear it here
     FocusChanged,
     Flush, ///< after the app has been paused, also at quitting: the moment to write what is unsaved
+    Quit,  ///< after the last flush: the moment to wait for what is still being written
 
     DestroyObjects, ///< when the engine is destroyed, as is the next
     DestroyTasks,
@@ -55,7 +56,7 @@ public:
     void SetFocused(bool focused);
     bool IsFocused() const { return _focused; }
 
-    /// The orderly end: a last pause, so that everything is saved.
+    /// The orderly end: a last pause, so that everything is saved, and a wait until it is on the disk.
     void Quit();
 
     /// Adds work to a phase, for the life of the engine.

@@ -18,6 +18,10 @@ struct Host {
     std::function<WallTime()> wallClock = std::chrono::system_clock::now;
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::function<void(LogLevel, std::string_view line)> log = Log::WriteToStandardError;
+    /// Whether the main loop waits for each file that it hands to a `FileWriter`. A virtual clock does, so
+    /// that a run repeats exactly however fast the disk is; the window does not, so that a sync never
+    /// stalls a frame.
+    bool awaitDisk = false;
     /// Told of each exception that reaches the main loop, once it has been logged.
     std::function<void(const std::string& message)> onException = [](const std::string&) {};
 };

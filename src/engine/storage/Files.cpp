@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ScopeExit.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,10 +38,16 @@ auto Checked(const fs::path& path, Call call) {
     }
 }
 
+/// The faults of the write under way on this thread, if it is not the main loop's.
+thread_local const DiskFaults* threadFaults = nullptr;
+
 template <class Call>
 auto Step(FileStep step, const fs::path& path, Call call) {
-    if (Engine::Exists() && Singleton<DiskFaults>().errorAt)
-        if (const int error = Singleton<DiskFaults>().errorAt(step, path))
+    const DiskFaults* faults = threadFaults       ? threadFaults
+                               : Engine::Exists() ? &Singleton<DiskFaults>()
+                                                  : nullptr;
+    if (faults && faults->errorAt)
+        if (const int error = faults->errorAt(step, path))
             Fail(error, path);
     return Checked(path, call);
 }
@@ -111,6 +118,12 @@ void ReplaceFile(const fs::path& path, std::string_view contents) {
         throw;
     }
     SyncFolderOf(path);
+}
+
+void ReplaceFile(const fs::path& path, std::string_view contents, const DiskFaults& faults) {
+    threadFaults = &faults;
+    const ScopeExit forget([] { threadFaults = nullptr; });
+    ReplaceFile(path, contents);
 }
 
 fs::path SetAside(const fs::path& path) {

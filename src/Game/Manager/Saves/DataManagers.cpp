@@ -17,6 +17,10 @@ constexpr double RetryInterval = 2;
 
 FileDataManager::FileDataManager(DataFormat format, std::string_view fileName)
     : _format(format), _writePath(DataDir() / fileName) {
+    Engine::Current().On(Phase::Mail, [self = Ref(this)] {
+        if (self && self->_writer)
+            self->_writer->Deliver();
+    });
     Engine::Current().On(Phase::LateUpdate, [self = Ref(this)] {
         if (self && Time::Now() >= self->_retryTime)
             self->WriteInOrder();
@@ -24,6 +28,10 @@ FileDataManager::FileDataManager(DataFormat format, std::string_view fileName)
     Engine::Current().On(Phase::Flush, [self = Ref(this)] {
         if (self)
             self->WriteInOrder();
+    });
+    Engine::Current().On(Phase::Quit, [self = Ref(this)] {
+        if (self && self->_writer)
+            self->_writer->Settle();
     });
 }
 
@@ -33,6 +41,8 @@ void FileDataManager::Read(std::string_view key, const Decoder& decode) {
         const auto bytes = ReadFile(path, MaxFileBytes);
         if (bytes && !(_format == DataFormat::Json && Trim(*bytes).empty()))
             decode(*bytes);
+        if (bytes)
+            _onDisk.insert_or_assign(path, *bytes);
     } catch (const std::exception& error) {
         Log::Error("Cannot read {}: {}", path.string(), error.what());
         _damaged.insert(path);
@@ -42,12 +52,18 @@ void FileDataManager::Read(std::string_view key, const Decoder& decode) {
 
 bool FileDataManager::Write(std::string_view key, std::string_view bytes) {
     const std::filesystem::path path = PathOf(key);
-    if (const auto queued = std::ranges::find(_unwritten, path, &File::path); queued != _unwritten.end())
-        queued->bytes = bytes;
-    else
-        _unwritten.push_back({path, std::string(bytes)});
+    auto file = std::ranges::find(_unwritten, path, &File::path);
+    if (file == _unwritten.end()) {
+        if (const auto held = _onDisk.find(path); held != _onDisk.end() && held->second == bytes)
+            return true;
+        file = _unwritten.insert(_unwritten.end(), {.path = path});
+    }
+    file->bytes = bytes;
+    file->version = ++_versions;
+    file->handedOver = false;
     WriteInOrder();
-    return std::ranges::find(_unwritten, path, &File::path) == _unwritten.end();
+    const auto left = std::ranges::find(_unwritten, path, &File::path);
+    return left == _unwritten.end() || (left->handedOver && !_failed);
 }
 
 std::filesystem::path FileDataManager::PathOf(std::string_view key) const {
@@ -68,23 +84,44 @@ bool FileDataManager::TrySetAside(const std::filesystem::path& path) {
     return true;
 }
 
-bool FileDataManager::TryWrite(const File& file) {
-    try {
-        if (!_damaged.contains(file.path) || TrySetAside(file.path)) {
-            ReplaceFile(file.path, file.bytes);
-            return true;
+void FileDataManager::WriteInOrder() {
+    if (std::exchange(_failed, false))
+        _writer->Resume();
+    for (File& file : _unwritten) {
+        if (file.handedOver)
+            continue;
+        if (_damaged.contains(file.path) && !TrySetAside(file.path)) {
+            RetryLater();
+            break;
         }
-    } catch (const std::system_error& error) {
-        Log::Error("Cannot save: {}", error.what());
+        if (!_writer)
+            _writer =
+                std::make_unique<FileWriter>([this](FileWriter::Done done) { Report(std::move(done)); });
+        _writer->Write(file.path, file.bytes, file.version);
+        file.handedOver = true;
     }
-    return false;
+    if (_writer && Engine::Current().GetHost().awaitDisk)
+        _writer->Settle();
 }
 
-void FileDataManager::WriteInOrder() {
-    const bool waiting = !_unwritten.empty() && Time::Now() < _retryTime;
-    while (!_unwritten.empty() && TryWrite(_unwritten.front()))
-        _unwritten.erase(_unwritten.begin());
-    if (!_unwritten.empty() && !waiting)
+void FileDataManager::Report(FileWriter::Done done) {
+    if (!done.error.empty()) {
+        Log::Error("Cannot save: {}", done.error);
+        // The writer has dropped what came after it: all goes again, in order, at the next try.
+        _failed = true;
+        for (File& file : _unwritten)
+            file.handedOver = false;
+        RetryLater();
+        return;
+    }
+    if (const auto file = std::ranges::find(_unwritten, done.path, &File::path);
+        file != _unwritten.end() && file->version == done.version)
+        _unwritten.erase(file);
+    _onDisk.insert_or_assign(std::move(done.path), std::move(done.bytes));
+}
+
+void FileDataManager::RetryLater() {
+    if (Time::Now() >= _retryTime)
         _retryTime = Time::Now() + RetryInterval;
 }
 

@@ -2,22 +2,28 @@
 
 #include "Game/Prelude.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/FileWriter.h"
 #include "framework/IDataManager.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace Game {
 
 /// Keeps each key in a file of the data folder, and lets no failure out. A file that cannot be read is
-/// renamed aside. A write that fails leaves the old file, holds back the writes after it, and is tried
-/// again every two seconds and when the app is paused or quits.
+/// renamed aside. Files are written off the main loop, and not again while they hold the same bytes. A
+/// write that fails leaves the old file, holds back the writes after it, and is tried again every two
+/// seconds and when the app is paused or quits; quitting waits until it is on the disk.
 class FileDataManager : public IDataManager, public Tracked {
 public:
     DataFormat Format() const override { return _format; }
     void Read(std::string_view key, const Decoder& decode) override;
     bool Write(std::string_view key, std::string_view bytes) override;
+    /// Whether some file has not reached the disk yet.
+    bool IsWriting() const { return !_unwritten.empty(); }
 
 protected:
     /// `fileName` has "{0}" for the key.
@@ -27,22 +33,31 @@ private:
     struct File {
         std::filesystem::path path;
         std::string bytes;
+        std::uint64_t version = 0;
+        bool handedOver = false;
     };
 
     std::filesystem::path PathOf(std::string_view key) const;
     bool TrySetAside(const std::filesystem::path& path);
-    bool TryWrite(const File& file);
-    /// Stops at the first that fails: a file never reaches the disk ahead of one that was asked for
-    /// earlier, so a gain written before its payment stays so.
+    /// Hands the files over in order, and stops at the first that cannot go: a file never reaches the
+    /// disk ahead of one that was asked for earlier, so a gain written before its payment stays so.
     void WriteInOrder();
+    void Report(FileWriter::Done done);
+    void RetryLater();
 
     DataFormat _format;
     std::filesystem::path _writePath;
     /// In the order in which they were first asked for; a newer value of a file takes its place.
     std::vector<File> _unwritten;
+    std::uint64_t _versions = 0;
+    /// What each file that has been read or written holds.
+    std::map<std::filesystem::path, std::string> _onDisk;
     double _retryTime = 0;
     /// Unreadable files that are still in their place, and must not be overwritten.
     std::set<std::filesystem::path> _damaged;
+    /// A failure has been reported: the writer holds everything back until the files are handed over again.
+    bool _failed = false;
+    std::unique_ptr<FileWriter> _writer;
 };
 
 /// The save files, in [MS-NRBF].
@@ -64,6 +79,7 @@ public:
     DataFormat Format() const override { return _bridge.Format(); }
     void Read(std::string_view key, const Decoder& decode) override { _bridge.Read(key, decode); }
     bool Write(std::string_view key, std::string_view bytes) override { return _bridge.Write(key, bytes); }
+    bool IsWriting() const { return _bridge.IsWriting(); }
 
 private:
     MobileDataManager _bridge;
