@@ -42,14 +42,27 @@ private:
     static constexpr int Columns = 64;
     static constexpr int Rows = 96;
 
+    /// The cells of a grid over the screen that a batch draws on: for each row, a bit for each column.
+    using CellRows = std::array<std::uint64_t, Rows>;
+    /// The cells that a polygon's bounds touch: rows from `bottom` to `top`, and the columns set in
+    /// `columns`.
+    struct Cells {
+        int bottom;
+        int top;
+        std::uint64_t columns;
+    };
+
     Batch& BatchFor(TextureId texture, const Rect& bounds);
+    Cells CellsOf(const Rect& bounds) const;
+    /// The last batch that draws on any of `cells`, or 0 when none does.
+    std::size_t LastBatchOn(const Cells& cells) const;
     std::size_t FirstBatchOf(TextureId texture, std::size_t from);
 
     Rect _screen;
     std::vector<Batch> _batches;
+    /// Those of each batch.
+    std::vector<CellRows> _cells;
     std::size_t _used = 0;
-    /// For each cell of a grid over the screen, the last batch that draws there.
-    std::array<std::array<std::uint16_t, Columns>, Rows> _topBatch{};
 };
 
 } // namespace engine
