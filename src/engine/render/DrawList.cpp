@@ -73,7 +73,7 @@ void DrawList::Reset(Vec2 screenSize) {
 }
 
 void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color color, const Rect* clip) {
-    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const std::array bytes = BytesOf(color);
     if (polygon.size() < 3 || bytes[3] == 0)
         return;
     const Rect bounds = BoundsOf(polygon);
@@ -97,11 +97,24 @@ void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color col
     }
 }
 
+std::array<std::uint8_t, 4> DrawList::BytesOf(Color color) {
+    if (color.r != _lastColor.r || color.g != _lastColor.g || color.b != _lastColor.b ||
+        color.a != _lastColor.a) {
+        _lastColor = color;
+        _lastBytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
+    return _lastBytes;
+}
+
 DrawList::Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
     const Cells cells = CellsOf(bounds);
     const std::size_t batch = FirstBatchOf(texture, LastBatchOn(cells));
+    Footprint& footprint = _footprints[batch];
     for (int row = cells.bottom; row <= cells.top; ++row)
-        _cells[batch][row] |= cells.columns;
+        footprint.rows[row] |= cells.columns;
+    footprint.bottom = std::min(footprint.bottom, cells.bottom);
+    footprint.top = std::max(footprint.top, cells.top);
+    footprint.columns |= cells.columns;
     return _batches[batch];
 }
 
@@ -113,10 +126,15 @@ DrawList::Cells DrawList::CellsOf(const Rect& bounds) const {
 }
 
 std::size_t DrawList::LastBatchOn(const Cells& cells) const {
-    for (std::size_t batch = _used; batch-- > 1;)
-        for (int row = cells.bottom; row <= cells.top; ++row)
-            if (_cells[batch][row] & cells.columns)
+    for (std::size_t batch = _used; batch-- > 1;) {
+        const Footprint& footprint = _footprints[batch];
+        if (!(footprint.columns & cells.columns))
+            continue;
+        for (int row = std::max(cells.bottom, footprint.bottom); row <= std::min(cells.top, footprint.top);
+             ++row)
+            if (footprint.rows[row] & cells.columns)
                 return batch;
+    }
     return 0;
 }
 
@@ -126,11 +144,11 @@ std::size_t DrawList::FirstBatchOf(TextureId texture, std::size_t from) {
             return batch;
     if (_used == _batches.size()) {
         _batches.emplace_back();
-        _cells.emplace_back();
+        _footprints.emplace_back();
     }
     _batches[_used].texture = texture;
     _batches[_used].vertices.clear();
-    _cells[_used] = {};
+    _footprints[_used] = {};
     return _used++;
 }
 
