@@ -28,7 +28,7 @@ echo "== Start and memory, against a bare SDL program that draws the same frames
 echo "== A minimised game"
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill -KILL; rm -rf "$scratch"' EXIT
-(XDG_DATA_HOME=$scratch exec "$bin/vantrelo" --size 600x960 --seed 1) </dev/null >"$scratch/log" 2>&1 &
+(HOME=$scratch XDG_DATA_HOME=$scratch exec "$bin/vantrelo" --size 600x960 --seed 1) </dev/null >"$scratch/log" 2>&1 &
 game=$!
 for _ in {1..60}; do
   grep -qs SceneGame "$scratch/vantrelo/analytics.jsonl" && break

@@ -30,7 +30,7 @@ await() {
 }
 
 cmake --install build/release --prefix "$scratch/prefix" >/dev/null
-(cd / && XDG_DATA_HOME=$scratch/home exec "$scratch/prefix/bin/vantrelo" --size 600x960 --seed 1) \
+(cd / && HOME=$scratch/home XDG_DATA_HOME=$scratch/home exec "$scratch/prefix/bin/vantrelo" --size 600x960 --seed 1) \
   </dev/null >"$scratch/log" 2>&1 &
 game=$!
 

@@ -44,6 +44,22 @@ TEST_F(DesktopPhoneTest, AnAppIsAnExecutableOnThePathAndIsStartedWithoutAShell) 
     EXPECT_TRUE(fs::exists(folder / (appId + ".ran")));
 }
 
+TEST_F(DesktopPhoneTest, WhatAnAppSaysOnItsErrorsAndAFailingEndReachTheLog) {
+    const fs::path folder = dataDir.Path();
+    engine::ReplaceFile(folder / "failing",
+                        "#!/bin/sh\necho 'Cannot answer: Address already in use' >&2\nexit 3\n");
+    engine::ReplaceFile(folder / "fine", "#!/bin/sh\necho hello\n");
+    for (const char* app : {"failing", "fine"})
+        fs::permissions(folder / app, fs::perms::owner_all);
+    const support::ScopedEnvironment path("PATH", folder.string());
+
+    ASSERT_TRUE(sdk::Programs::Start("fine") && sdk::Programs::Start("failing"));
+    EXPECT_TRUE(RunUntil([&] { return Logged("failing ended with status 3"); }, 10));
+    EXPECT_TRUE(Logged("failing: Cannot answer: Address already in use"));
+    RunSeconds(1);
+    EXPECT_FALSE(Logged("fine"));
+}
+
 TEST_F(DesktopPhoneTest, RedirectedInputWaitsForTheFirstCommandAndIsReadToItsEnd) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);

@@ -6,12 +6,11 @@
 #include "sdk/phone/TesterScreen.h"
 #include "support/EngineTest.h"
 #include "support/FakePluginLibrary.h"
+#include "support/PortTurn.h"
 #include "support/ScopedEnvironment.h"
 #include "tester/Companion.h"
 #include "tester/Obfuscate.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,16 +103,22 @@ TEST_F(TesterChannelTest, MessagesReachListenersThenObserversAndBadOnesAreDroppe
     EXPECT_THROW(library.callCpp(MessageTag, "{}"), std::invalid_argument);
 }
 
-/// The real companion on its real port, which one test at a time may use.
+/// The real companion on its real port, which one test at a time may use, whichever checkout it runs from.
 struct CompanionTest : support::EngineTest {
-    CompanionTest() { flock(portLock, LOCK_EX); }
-    ~CompanionTest() override {
+    void SetUp() override {
+        if (const std::optional<std::string> obstacle = portTurn.Obstacle())
+            GTEST_FAIL() << *obstacle;
+    }
+    /// The companion ends once the game has asked, or by itself; either way before the next turn. The game
+    /// then has a moment to log how it ended.
+    void TearDown() override {
+        siginfo_t companion{};
+        waitid(P_ALL, 0, &companion, WEXITED | WNOWAIT);
+        RunSeconds(0.5);
         wait(nullptr);
-        close(portLock);
     }
 
-    int portLock = open((std::filesystem::temp_directory_path() / "vantrelo-port-9999.lock").c_str(),
-                        O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    support::PortTurn portTurn{Companion::Host, Companion::Port};
     support::ScopedEnvironment path{"PATH", ProgramDir()};
 };
 

@@ -46,8 +46,19 @@ Rect BoundsOf(std::span<const Corner> polygon) {
     return bounds;
 }
 
+/// As `std::lround` rounds, without its call. The fraction is exact, for the whole part is at least half of
+/// any number from 1 on.
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.f) * 255)) : 0;
+    if (!(channel > 0))
+        return 0;
+    const float scaled = std::min(channel, 1.f) * 255;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+/// The bits `left` to `right`, both included, of a row's mask.
+std::uint64_t ColumnsFrom(int left, int right) {
+    return (~std::uint64_t{0} >> (63 - right)) & (~std::uint64_t{0} << left);
 }
 
 int CellOf(float share, int cells) {
@@ -59,11 +70,11 @@ int CellOf(float share, int cells) {
 void DrawList::Reset(Vec2 screenSize) {
     _screen = {{}, screenSize};
     _used = 0;
-    _topBatch = {};
 }
 
 void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color color, const Rect* clip) {
-    if (polygon.size() < 3 || ToByte(color.a) == 0)
+    const std::array bytes = BytesOf(color);
+    if (polygon.size() < 3 || bytes[3] == 0)
         return;
     const Rect bounds = BoundsOf(polygon);
     if (!bounds.Overlaps(_screen) || (clip && !bounds.Overlaps(*clip)))
@@ -71,37 +82,73 @@ void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color col
     if (clip && !(clip->Contains(bounds.min) && clip->Contains(bounds.max)))
         return Add(texture, CutTo(polygon, *clip).Corners(), color);
 
-    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const auto vertexOf = [&](const Corner& corner) {
+        return Vertex{{corner.position.x, _screen.max.y - corner.position.y}, bytes, corner.uv};
+    };
     std::vector<Vertex>& vertices = BatchFor(texture, bounds).vertices;
-    for (std::size_t last = 2; last < polygon.size(); ++last)
-        for (const Corner& corner : {polygon[0], polygon[last - 1], polygon[last]})
-            vertices.push_back({{corner.position.x, _screen.max.y - corner.position.y}, bytes, corner.uv});
+    const Vertex first = vertexOf(polygon[0]);
+    Vertex previous = vertexOf(polygon[1]);
+    for (const Corner& corner : polygon.subspan(2)) {
+        const Vertex next = vertexOf(corner);
+        vertices.push_back(first);
+        vertices.push_back(previous);
+        vertices.push_back(next);
+        previous = next;
+    }
+}
+
+std::array<std::uint8_t, 4> DrawList::BytesOf(Color color) {
+    if (color.r != _lastColor.r || color.g != _lastColor.g || color.b != _lastColor.b ||
+        color.a != _lastColor.a) {
+        _lastColor = color;
+        _lastBytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
+    return _lastBytes;
 }
 
 DrawList::Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
-    const int left = CellOf(bounds.min.x / _screen.max.x, Columns);
-    const int right = CellOf(bounds.max.x / _screen.max.x, Columns);
-    const int bottom = CellOf(bounds.min.y / _screen.max.y, Rows);
-    const int top = CellOf(bounds.max.y / _screen.max.y, Rows);
-
-    std::uint16_t under = 0;
-    for (int row = bottom; row <= top; ++row)
-        for (int column = left; column <= right; ++column)
-            under = std::max(under, _topBatch[row][column]);
-    const std::size_t batch = FirstBatchOf(texture, under);
-    for (int row = bottom; row <= top; ++row)
-        std::fill_n(&_topBatch[row][left], right - left + 1, static_cast<std::uint16_t>(batch));
+    const Cells cells = CellsOf(bounds);
+    const std::size_t batch = FirstBatchOf(texture, LastBatchOn(cells));
+    Footprint& footprint = _footprints[batch];
+    for (int row = cells.bottom; row <= cells.top; ++row)
+        footprint.rows[row] |= cells.columns;
+    footprint.bottom = std::min(footprint.bottom, cells.bottom);
+    footprint.top = std::max(footprint.top, cells.top);
+    footprint.columns |= cells.columns;
     return _batches[batch];
+}
+
+DrawList::Cells DrawList::CellsOf(const Rect& bounds) const {
+    static_assert(Columns == 64, "a column for each bit of a row's mask");
+    return {CellOf(bounds.min.y / _screen.max.y, Rows), CellOf(bounds.max.y / _screen.max.y, Rows),
+            ColumnsFrom(CellOf(bounds.min.x / _screen.max.x, Columns),
+                        CellOf(bounds.max.x / _screen.max.x, Columns))};
+}
+
+std::size_t DrawList::LastBatchOn(const Cells& cells) const {
+    for (std::size_t batch = _used; batch-- > 1;) {
+        const Footprint& footprint = _footprints[batch];
+        if (!(footprint.columns & cells.columns))
+            continue;
+        for (int row = std::max(cells.bottom, footprint.bottom); row <= std::min(cells.top, footprint.top);
+             ++row)
+            if (footprint.rows[row] & cells.columns)
+                return batch;
+    }
+    return 0;
 }
 
 std::size_t DrawList::FirstBatchOf(TextureId texture, std::size_t from) {
     for (std::size_t batch = from; batch < _used; ++batch)
         if (_batches[batch].texture == texture)
             return batch;
-    if (_used == _batches.size())
+    if (_used == _batches.size()) {
         _batches.emplace_back();
+        _footprints.emplace_back();
+    }
     _batches[_used].texture = texture;
     _batches[_used].vertices.clear();
+    _footprints[_used] = {};
     return _used++;
 }
 

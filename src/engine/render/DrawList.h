@@ -42,14 +42,37 @@ private:
     static constexpr int Columns = 64;
     static constexpr int Rows = 96;
 
+    /// The cells of a grid over the screen that a batch draws on: for each row, a bit for each column.
+    struct Footprint {
+        std::array<std::uint64_t, Rows> rows{};
+        /// All that it touches, so that a polygon far from it passes it over at once.
+        int bottom = Rows;
+        int top = -1;
+        std::uint64_t columns = 0;
+    };
+    /// The cells that a polygon's bounds touch: rows from `bottom` to `top`, and the columns set in
+    /// `columns`.
+    struct Cells {
+        int bottom;
+        int top;
+        std::uint64_t columns;
+    };
+
+    std::array<std::uint8_t, 4> BytesOf(Color color);
     Batch& BatchFor(TextureId texture, const Rect& bounds);
+    Cells CellsOf(const Rect& bounds) const;
+    /// The last batch that draws on any of `cells`, or 0 when none does.
+    std::size_t LastBatchOn(const Cells& cells) const;
     std::size_t FirstBatchOf(TextureId texture, std::size_t from);
 
     Rect _screen;
     std::vector<Batch> _batches;
+    /// Those of each batch.
+    std::vector<Footprint> _footprints;
     std::size_t _used = 0;
-    /// For each cell of a grid over the screen, the last batch that draws there.
-    std::array<std::array<std::uint16_t, Columns>, Rows> _topBatch{};
+    /// Most polygons have the colour of the one before.
+    Color _lastColor{0, 0, 0, 0};
+    std::array<std::uint8_t, 4> _lastBytes{};
 };
 
 } // namespace engine

@@ -34,14 +34,26 @@ private:
         std::function<void(const Painter&)> draw;
     };
 
+    /// Sorts by layer, order, nearness, then age.
     struct Place {
-        SortingLayer layer;
-        int order;
+        Place(const Renderer& renderer, std::size_t age)
+            : rank(static_cast<std::int64_t>(renderer.sortingLayer) * (std::int64_t{1} << 32) +
+                   renderer.sortingOrder),
+              nearness(-renderer.Object().Depth()), age(age), renderer(&renderer) {}
+
+        // One comparison of whole numbers in place of two.
+        std::int64_t rank;
         float nearness;
         std::size_t age;
         const Renderer* renderer;
 
-        auto operator<=>(const Place&) const = default;
+        bool operator<(const Place& other) const {
+            if (rank != other.rank)
+                return rank < other.rank;
+            if (nearness != other.nearness)
+                return nearness < other.nearness;
+            return age < other.age;
+        }
     };
 
     void RunPasses(PassOrder order, const Painter& screen) const {
@@ -52,10 +64,8 @@ private:
 
     void DrawWorld(const Painter& world) {
         _places.clear();
-        Singleton<LiveList<Renderer>>().ForEach([this](const Renderer& renderer) {
-            _places.push_back({renderer.sortingLayer, renderer.sortingOrder, -renderer.Object().Depth(),
-                               _places.size(), &renderer});
-        });
+        Singleton<LiveList<Renderer>>().ForEach(
+            [this](const Renderer& renderer) { _places.emplace_back(renderer, _places.size()); });
         std::sort(_places.begin(), _places.end());
         for (const Place& place : _places) {
             const Renderer& renderer = *place.renderer;
