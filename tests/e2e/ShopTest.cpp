@@ -397,8 +397,31 @@ TEST_F(LoanTest, ALoanEndsWithItsLevelWhoeverDigsAtTheEnd) {
             Play("until boardWin");
         }
         EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
+        EXPECT_EQ(Profile().selectingMiner, own);
         Relaunch();
         EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::Chef));
+        EXPECT_EQ(Profile().selectingMiner, own);
+    }
+}
+
+TEST_F(LoanTest, ALoanLeftUnusedEndsWithTheLevelAndThePlayersOwnMinerStaysAtWork) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        if (!won)
+            Reinstall();
+        // The veteran has the king on loan, and his own astronaut at work.
+        ASSERT_EQ(Profile().selectingMiner, MinerTag::Astronaut);
+        ASSERT_TRUE(Inventory().IsMinerBorrowed(MinerTag::King));
+        PlayLevel();
+        if (!won)
+            CurrentRun().baseMoney = 0;
+        CurrentRun().time = 0.1f;
+        Play(won ? "until boardWin" : "tap PopupContinue/btnSurrender \n until SceneMenu");
+        EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::King));
+        EXPECT_EQ(Profile().selectingMiner, MinerTag::Astronaut);
+        Relaunch();
+        EXPECT_EQ(Profile().selectingMiner, MinerTag::Astronaut);
+        EXPECT_FALSE(Inventory().IsMinerOwnedOrBorrowed(MinerTag::King));
     }
 }
 

@@ -196,8 +196,13 @@ void DefaultGamePlayLevelControl::LevelLose() {
 }
 
 void DefaultGamePlayLevelControl::UpdateSelectingCharacter() {
+    const MinerTag digging = _database.Data().selectingMiner;
     for (const MinerTag miner : _levelLoans)
         _purchaseManager.ReturnTrialMinerSkin(miner);
+    // Taking a loan back puts the plain miner to work. When the loan was not the one at work, the
+    // player's own miner, or one borrowed for the next level, goes on working.
+    if (_database.Data().selectingMiner != digging)
+        _inventory.ActiveMinerSkin(digging);
 }
 
 void DefaultGamePlayLevelControl::SaveLevel() {
