@@ -2,7 +2,9 @@
 # Usage: levels.sh BUILD SAVE LEVELS
 # Plays LEVELS levels in one process from a copy of tests/data/saves/SAVE, and checks that the objects and
 # the heap level off: the most objects of the second half may exceed those of the first by a quarter, and
-# each time a layout comes again, the heap may have grown by 1 KiB at most for each level in between.
+# each time a layout comes again, the heap may have grown by 1 KiB at most for each level in between. The
+# first quarter of the levels fills the caches (glyphs, textures, the sound pool) with what it meets first,
+# so a layout is compared with itself only after it.
 # Prints the figures of the first level, the middle one and the last.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -26,6 +28,8 @@ awk -v levels="$levels" -v seconds=$((SECONDS - start)) '
     heap[$2] = $8
     # Levels with the same objects and components are, in practice, the same layout.
     layout = $4 " " $6
+    if ($2 <= int(levels / 4))
+      next
     if (layout in firstOf) {
       grown += $8 - heap[firstOf[layout]]
       apart += $2 - firstOf[layout]
