@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 if [[ ${1:-} == --full ]]; then
   seeds=200 taps=2000 chains=1 kills=100 levels=100 fuzz_seconds=300
 else
-  seeds=12 taps=500 chains=1 kills=10 levels=20 fuzz_seconds=30
+  seeds=12 taps=500 chains=1 kills=10 levels=60 fuzz_seconds=30
 fi
 helpers=scripts/robustness
 
