@@ -5,11 +5,13 @@
 #include "support/EngineTest.h"
 #include "support/ScopedEnvironment.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,7 +56,13 @@ TEST_F(DesktopPhoneTest, WhatAnAppSaysOnItsErrorsAndAFailingEndReachTheLog) {
     const support::ScopedEnvironment path("PATH", folder.string());
 
     ASSERT_TRUE(sdk::Programs::Start("fine") && sdk::Programs::Start("failing"));
-    EXPECT_TRUE(RunUntil([&] { return Logged("failing ended with status 3"); }, 10));
+    // The apps are watched in real time, which a busy machine may stretch far beyond the frames' time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Logged("failing ended with status 3") && std::chrono::steady_clock::now() < deadline) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(Logged("failing ended with status 3"));
     EXPECT_TRUE(Logged("failing: Cannot answer: Address already in use"));
     RunSeconds(1);
     EXPECT_FALSE(Logged("fine"));
