@@ -49,16 +49,18 @@ void DrawRope(const Painter& painter, const Mesh& quad, Sprite sprite, const Mat
     const auto leftEdge = [&](float at) {
         return start + along * (at / wave.length) + across * (wave.OffsetAt(at) / width);
     };
+    // Each piece starts where the one before it ended, so every point of the edge is found once.
+    Vec2 low = leftEdge(0);
     for (int i = 0; static_cast<float>(i) * piece < wave.length; ++i) {
         const float from = static_cast<float>(i) * piece;
         const float to = std::min(static_cast<float>(i + 1) * piece, wave.length);
         const float inTile = static_cast<float>(i % PiecesPerTile) / PiecesPerTile;
-        const Vec2 low = leftEdge(from);
         const Vec2 high = leftEdge(to);
         const Vec2 uvLow = UvIn(sprite.Info(), {0, inTile});
         const Vec2 uvHigh = UvIn(sprite.Info(), {1, inTile + (to - from) / tile});
         painter.DrawQuad(sprite.Info().texture, {low, low + across, high + across, high},
                          {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}});
+        low = high;
     }
 }
 

@@ -62,8 +62,9 @@ void TextLayout::Read(std::string_view text) {
             else if (!_openTags.empty())
                 _openTags.pop_back();
         } else if (const char32_t codePoint = TakeCodePoint(text); codePoint != '\r') {
-            const char32_t shown = codePoint < ' ' ? ' ' : HasGlyph(codePoint) ? codePoint : '?';
-            _letters.push_back({font.Find(shown).value(), codePoint,
+            // A control character shows as a space, and one that the font lacks as a question mark.
+            const std::optional<int> glyph = font.Find(codePoint < ' ' ? U' ' : codePoint);
+            _letters.push_back({glyph ? *glyph : font.Find('?').value(), codePoint,
                                 _openTags.empty() ? std::nullopt : std::optional(_openTags.back())});
         }
     }
