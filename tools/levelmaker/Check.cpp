@@ -106,6 +106,13 @@ std::vector<Outcome> Outcomes(const std::vector<Job>& jobs, std::size_t count) {
 } // namespace
 
 bool Check(const CheckOptions& options) {
+    RequireOption(options.plays >= 1, "--plays", options.plays, "at least 1");
+    RequireOption(options.jobs >= 1, "--jobs", options.jobs, "at least 1");
+    RequireOption(options.variants >= 1, "--variants", options.variants, "at least 1");
+    if (options.only)
+        RequireOption(*options.only >= Game::GameConfigs::LvMin &&
+                          *options.only <= Game::GameConfigs::LvMax + 1,
+                      "--only", *options.only, "1 to 10, or 11 for Random");
     const std::vector<Layout> layouts = ReadLayouts(options);
     std::vector<Job> jobs;
     for (std::size_t i = 0; i < layouts.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/storage/Files.h"
+#include "levelmaker/Play.h"
 #include "levelmaker/Processes.h"
 
 #include <unistd.h>
@@ -136,11 +137,12 @@ void Report(const std::vector<Job>& jobs, const GeneratedOptions& options) {
 } // namespace
 
 void MeasureGenerated(const GeneratedOptions& options) {
-    if (options.seeds < 1 || options.levels.empty())
-        throw std::invalid_argument("--seeds: expected at least 1, and at least one --level");
+    if (options.levels.empty())
+        throw std::invalid_argument("--level: expected at least one");
+    RequireOption(options.seeds >= 1, "--seeds", options.seeds, "at least 1");
+    RequireOption(options.jobs >= 1, "--jobs", options.jobs, "at least 1");
     for (const int level : options.levels)
-        if (level <= GameConfigs::LvMax)
-            throw std::invalid_argument(fmt::format("--level {}: expected one above 10", level));
+        RequireOption(level > GameConfigs::LvMax, "--level", level, "one above 10");
     std::vector<Job> jobs;
     for (const int level : options.levels)
         for (int seed = 1; seed <= options.seeds; ++seed)

@@ -3,15 +3,11 @@
 #include "levelmaker/Maker.h"
 #include "levelmaker/Shot.h"
 
-#include "Game/Manager/Saves/Records.h"
-
 #include <CLI/CLI.hpp>
-#include <limits>
 
 namespace {
 
 constexpr int Failed = 1, BadUsage = 2;
-const CLI::Range AtLeastOne(1, std::numeric_limits<int>::max());
 
 } // namespace
 
@@ -44,13 +40,11 @@ int main(int argc, char** argv) {
     CLI::App* checkCommand =
         app.add_subcommand("check", "Plays every layout of a levels folder, and prints what each can earn");
     checkCommand->add_option("--levels", check.levels, "A folder such as assets/levels")->required();
-    checkCommand->add_option("--plays", check.plays, "Seeded bot plays per layout")->check(AtLeastOne);
-    checkCommand->add_option("--only", check.only, "One folder's level: 1 to 10, or 11 for Random")
-        ->check(CLI::Range(1, 11));
-    checkCommand->add_option("--jobs", check.jobs, "Plays run side by side")->check(AtLeastOne);
-    checkCommand
-        ->add_option("--variants", check.variants, "Throw schedules that the search tries at each size")
-        ->check(AtLeastOne);
+    checkCommand->add_option("--plays", check.plays, "Seeded bot plays per layout");
+    checkCommand->add_option("--only", check.only, "One folder's level: 1 to 10, or 11 for Random");
+    checkCommand->add_option("--jobs", check.jobs, "Plays run side by side");
+    checkCommand->add_option("--variants", check.variants,
+                             "Throw schedules that the search tries at each size");
     checkCommand->add_option("--size", check.sizes, "Window sizes, such as 540x1260")->delimiter(',');
 
     levelmaker::GeneratedOptions generated;
@@ -60,7 +54,7 @@ int main(int argc, char** argv) {
     generatedCommand->add_option("--level", generated.levels, "Levels above 10, such as 11,20,50")
         ->delimiter(',');
     generatedCommand->add_option("--seeds", generated.seeds, "Seeds for each level and booster");
-    generatedCommand->add_option("--jobs", generated.jobs, "Games run side by side")->check(AtLeastOne);
+    generatedCommand->add_option("--jobs", generated.jobs, "Games run side by side");
 
     std::vector<std::filesystem::path> shots;
     std::filesystem::path shotFolder;
@@ -69,8 +63,7 @@ int main(int argc, char** argv) {
     CLI::App* shotCommand = app.add_subcommand("shot", "Takes a picture of layouts as they open in the game");
     shotCommand->add_option("layouts", shots, "Level files")->required();
     shotCommand->add_option("--out", shotFolder, "The folder for the pictures")->required();
-    shotCommand->add_option("--level", shot.level, "The level that they are played as")
-        ->check(CLI::Range(1, Game::LevelPlayData::MaxLevel));
+    shotCommand->add_option("--level", shot.level, "The level that they are played as");
     shotCommand->add_option("--size", shotSize, "The window, such as 540x1260");
 
     try {

@@ -96,17 +96,13 @@ void CheckNoneIsFiled(const std::set<fs::path>& drafts, int level) {
 } // namespace
 
 void CheckUsage(const MakeOptions& options) {
-    const auto require = [](bool holds, std::string_view option, int value, std::string_view expected) {
-        if (!holds)
-            throw std::invalid_argument(fmt::format("{} {}: expected {}", option, value, expected));
-    };
-    require(options.level >= LvMin && options.level <= LvMax + 1, "--level", options.level,
-            "1 to 10, or 11 for the folder Random");
-    require(options.plays >= 1, "--plays", options.plays, "at least 1");
-    require(options.amount >= 1, "--amount", options.amount, "at least 1");
+    RequireOption(options.level >= LvMin && options.level <= LvMax + 1, "--level", options.level,
+                  "1 to 10, or 11 for the folder Random");
+    RequireOption(options.plays >= 1, "--plays", options.plays, "at least 1");
+    RequireOption(options.amount >= 1, "--amount", options.amount, "at least 1");
     const int from = options.from.value_or(1);
-    require(from >= 1 && from - 1 <= std::numeric_limits<int>::max() - options.amount, "--from", from,
-            "at least 1, and room for the batch's serials");
+    RequireOption(from >= 1 && from - 1 <= std::numeric_limits<int>::max() - options.amount, "--from", from,
+                  "at least 1, and room for the batch's serials");
 }
 
 Rating Rate(const ItemDataLevel& layout, const MakeOptions& options) {

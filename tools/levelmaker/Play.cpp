@@ -54,6 +54,11 @@ engine::PixelSize ParseSize(const std::string& size) {
     throw std::invalid_argument("A size reads WxH: " + size);
 }
 
+void RequireOption(bool holds, std::string_view option, long long value, std::string_view expected) {
+    if (!holds)
+        throw std::invalid_argument(fmt::format("{} {}: expected {}", option, value, expected));
+}
+
 LayoutGame::LayoutGame(const ItemDataLevel& layout, const PlayOptions& options)
     : _dataDir(NewDataDir()), _options(options) {
     tools::DriverOptions driver;

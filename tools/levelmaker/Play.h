@@ -46,6 +46,10 @@ Game::ItemDataLevel ReadLayout(const std::filesystem::path& file);
 /// From "WxH"; throws for anything else.
 engine::PixelSize ParseSize(const std::string& size);
 
+/// Unless `holds`, throws the `std::invalid_argument` that the program reports as bad usage: one line
+/// such as "--plays 0: expected at least 1", and status 2.
+void RequireOption(bool holds, std::string_view option, long long value, std::string_view expected);
+
 /// Plays one layout as the given level of a run, in the whole game on a data folder of its own, without
 /// boosters, until the level's clock runs out or its map is empty.
 PlayResult Play(const Game::ItemDataLevel& layout, const PlayOptions& options);

@@ -1,9 +1,15 @@
 #include "levelmaker/Shot.h"
 
+#include "Game/Manager/Saves/Records.h"
+
+#include <fmt/format.h>
+
 namespace levelmaker {
 
 void Shoot(const std::vector<std::filesystem::path>& layouts, const std::filesystem::path& folder,
            const std::string& size, PlayOptions options) {
+    RequireOption(options.level >= 1 && options.level <= Game::LevelPlayData::MaxLevel, "--level",
+                  options.level, fmt::format("1 to {}", Game::LevelPlayData::MaxLevel));
     const engine::PixelSize window = ParseSize(size);
     options.width = window.width;
     options.height = window.height;
