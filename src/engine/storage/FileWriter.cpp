@@ -13,14 +13,16 @@ FileWriter::~FileWriter() = default;
 
 void FileWriter::Write(std::filesystem::path path, std::string bytes, std::uint64_t version) {
     // The faults of the moment it was asked for: a test sets them on the main loop.
-    DiskFaults faults = Engine::Exists() ? Singleton<DiskFaults>() : DiskFaults();
+    Job job{{std::move(path), std::move(bytes), version, {}},
+            Engine::Exists() ? Singleton<DiskFaults>() : DiskFaults()};
     {
         const std::scoped_lock lock(_mutex);
-        const auto waiting = std::ranges::find(_waiting, path, [](const Job& job) { return job.file.path; });
+        const auto waiting = std::ranges::find(
+            _waiting, job.file.path, [](const Job& other) -> const auto& { return other.file.path; });
         if (waiting != _waiting.end())
-            *waiting = {{std::move(path), std::move(bytes), version, {}}, std::move(faults)};
+            *waiting = std::move(job);
         else
-            _waiting.push_back({{std::move(path), std::move(bytes), version, {}}, std::move(faults)});
+            _waiting.push_back(std::move(job));
     }
     _changed.notify_all();
 }
