@@ -24,7 +24,8 @@ std::set<int> GenerateLevelHandle::TakenSerials(int level) {
         if (draft.path().extension() == ".json")
             names.insert(draft.path().stem().string());
     // "levelRandom.7" and "levelRandom.7.3" both take serial 7.
-    const std::string prefix = LevelName(level, 0).substr(0, LevelName(level, 0).size() - 1);
+    std::string prefix = LevelName(level, 0);
+    prefix.pop_back();
     std::set<int> serials;
     for (const std::string& name : names)
         if (name.starts_with(prefix))
