@@ -85,14 +85,15 @@ void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color col
     const auto vertexOf = [&](const Corner& corner) {
         return Vertex{{corner.position.x, _screen.max.y - corner.position.y}, bytes, corner.uv};
     };
-    std::vector<Vertex>& vertices = BatchFor(texture, bounds).vertices;
+    // A fan of triangles from the first corner.
+    Vertex* out = RoomFor(texture, bounds, 3 * (polygon.size() - 2));
     const Vertex first = vertexOf(polygon[0]);
     Vertex previous = vertexOf(polygon[1]);
     for (const Corner& corner : polygon.subspan(2)) {
         const Vertex next = vertexOf(corner);
-        vertices.push_back(first);
-        vertices.push_back(previous);
-        vertices.push_back(next);
+        *out++ = first;
+        *out++ = previous;
+        *out++ = next;
         previous = next;
     }
 }
@@ -106,16 +107,22 @@ std::array<std::uint8_t, 4> DrawList::BytesOf(Color color) {
     return _lastBytes;
 }
 
-DrawList::Batch& DrawList::BatchFor(TextureId texture, const Rect& bounds) {
+DrawList::Vertex* DrawList::RoomFor(TextureId texture, const Rect& bounds, std::size_t count) {
     const Cells cells = CellsOf(bounds);
-    const std::size_t batch = FirstBatchOf(texture, LastBatchOn(cells));
+    const std::size_t batch = JoinedBatch(texture, cells);
     Footprint& footprint = _footprints[batch];
     for (int row = cells.bottom; row <= cells.top; ++row)
         footprint.rows[row] |= cells.columns;
     footprint.bottom = std::min(footprint.bottom, cells.bottom);
     footprint.top = std::max(footprint.top, cells.top);
     footprint.columns |= cells.columns;
-    return _batches[batch];
+
+    std::vector<Vertex>& store = _stores[batch];
+    const std::size_t used = _batches[batch].vertices.size();
+    if (used + count > store.size()) [[unlikely]]
+        store.resize(std::max(2 * store.size(), used + count));
+    _batches[batch].vertices = std::span(store).first(used + count);
+    return store.data() + used;
 }
 
 DrawList::Cells DrawList::CellsOf(const Rect& bounds) const {
@@ -125,30 +132,43 @@ DrawList::Cells DrawList::CellsOf(const Rect& bounds) const {
                         CellOf(bounds.max.x / _screen.max.x, Columns))};
 }
 
-std::size_t DrawList::LastBatchOn(const Cells& cells) const {
-    for (std::size_t batch = _used; batch-- > 1;) {
-        const Footprint& footprint = _footprints[batch];
-        if (!(footprint.columns & cells.columns))
-            continue;
-        for (int row = std::max(cells.bottom, footprint.bottom); row <= std::min(cells.top, footprint.top);
-             ++row)
-            if (footprint.rows[row] & cells.columns)
-                return batch;
+// The earliest batch of the texture above the last batch that draws on the cells, found from the top down:
+// a batch that draws on them ends the search, and so does the first batch of the texture, for none below it
+// can take the polygon.
+std::size_t DrawList::JoinedBatch(TextureId texture, const Cells& cells) {
+    std::size_t joined = _used;
+    for (std::size_t batch = _used; batch-- > 0;) {
+        if (_batches[batch].texture == texture) {
+            joined = batch;
+            if (_footprints[batch].firstOfItsTexture)
+                break;
+        }
+        if (DrawsOn(_footprints[batch], cells))
+            break;
     }
-    return 0;
+    return joined < _used ? joined : NewBatch(texture);
 }
 
-std::size_t DrawList::FirstBatchOf(TextureId texture, std::size_t from) {
-    for (std::size_t batch = from; batch < _used; ++batch)
-        if (_batches[batch].texture == texture)
-            return batch;
+bool DrawList::DrawsOn(const Footprint& footprint, const Cells& cells) {
+    if (!(footprint.columns & cells.columns))
+        return false;
+    for (int row = std::max(cells.bottom, footprint.bottom); row <= std::min(cells.top, footprint.top); ++row)
+        if (footprint.rows[row] & cells.columns)
+            return true;
+    return false;
+}
+
+std::size_t DrawList::NewBatch(TextureId texture) {
     if (_used == _batches.size()) {
         _batches.emplace_back();
         _footprints.emplace_back();
+        _stores.emplace_back();
     }
-    _batches[_used].texture = texture;
-    _batches[_used].vertices.clear();
+    const auto earlier = std::span(_batches).first(_used);
+    _batches[_used] = {texture, {}};
     _footprints[_used] = {};
+    _footprints[_used].firstOfItsTexture =
+        std::ranges::none_of(earlier, [texture](const Batch& batch) { return batch.texture == texture; });
     return _used++;
 }
 

@@ -25,10 +25,11 @@ public:
         Vec2 uv;
     };
 
-    /// One draw call. Every three vertices are a triangle.
+    /// One draw call. Every three vertices are a triangle. They stay where they are until the next polygon
+    /// or the next frame.
     struct Batch {
         TextureId texture = 0;
-        std::vector<Vertex> vertices;
+        std::span<const Vertex> vertices;
     };
 
     void Reset(Vec2 screenSize);
@@ -49,6 +50,8 @@ private:
         int bottom = Rows;
         int top = -1;
         std::uint64_t columns = 0;
+        /// No batch before it has its texture.
+        bool firstOfItsTexture = false;
     };
     /// The cells that a polygon's bounds touch: rows from `bottom` to `top`, and the columns set in
     /// `columns`.
@@ -59,16 +62,21 @@ private:
     };
 
     std::array<std::uint8_t, 4> BytesOf(Color color);
-    Batch& BatchFor(TextureId texture, const Rect& bounds);
+    /// Room for `count` more vertices at the end of the batch that takes a polygon with those bounds.
+    Vertex* RoomFor(TextureId texture, const Rect& bounds, std::size_t count);
     Cells CellsOf(const Rect& bounds) const;
-    /// The last batch that draws on any of `cells`, or 0 when none does.
-    std::size_t LastBatchOn(const Cells& cells) const;
-    std::size_t FirstBatchOf(TextureId texture, std::size_t from);
+    /// The batch that a polygon of `texture` on `cells` joins, new if none can take it.
+    std::size_t JoinedBatch(TextureId texture, const Cells& cells);
+    static bool DrawsOn(const Footprint& footprint, const Cells& cells);
+    std::size_t NewBatch(TextureId texture);
 
     Rect _screen;
     std::vector<Batch> _batches;
     /// Those of each batch.
     std::vector<Footprint> _footprints;
+    /// Where the vertices of each batch are kept. Each is as long as the longest batch it has held, so that
+    /// a frame like one before it allocates nothing.
+    std::vector<std::vector<Vertex>> _stores;
     std::size_t _used = 0;
     /// Most polygons have the colour of the one before.
     Color _lastColor{0, 0, 0, 0};

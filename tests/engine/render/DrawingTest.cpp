@@ -54,6 +54,16 @@ TEST_F(DrawingTest, QuadsShareABatchUnlessThatWouldChangeWhatIsOnTop) {
 
     painter.DrawRect(1, {{100, 30}, {110, 40}}, WholeTexture);
     EXPECT_THAT(TextureOrder(), testing::ElementsAre(1, 2, 1));
+
+    // Away from all of them a quad joins the earliest batch of its texture; one over it, the next.
+    const Rect away{{400, 100}, {450, 150}};
+    for (const TextureId texture : {1, 2, 1})
+        painter.DrawRect(texture, away, WholeTexture);
+    std::vector<std::size_t> sizes;
+    for (const DrawList::Batch& batch : list.Batches())
+        sizes.push_back(batch.vertices.size());
+    EXPECT_THAT(TextureOrder(), testing::ElementsAre(1, 2, 1));
+    EXPECT_THAT(sizes, testing::ElementsAre(10 * 6, 10 * 6, 2 * 6));
 }
 
 TEST_F(DrawingTest, ClippingCutsATurnedQuadWithoutMovingItsPicture) {
@@ -97,6 +107,22 @@ TEST_F(DrawingTest, TheWorldIsSortedByLayerOrderDepthAndAge) {
     EXPECT_EQ(shown(), Blue);
     red.sortingLayer = SortingLayer::Items;
     EXPECT_EQ(shown(), Red);
+
+    // Below zero as above it.
+    red.sortingLayer = green.sortingLayer = blue.sortingLayer = SortingLayer::Background;
+    red.sortingOrder = -1;
+    green.sortingOrder = 0;
+    blue.sortingOrder = -2;
+    EXPECT_EQ(shown(), Green);
+    green.sortingOrder = -3;
+    EXPECT_EQ(shown(), Red);
+    red.sortingOrder = green.sortingOrder = blue.sortingOrder = 0;
+    red.Object().SetLocalDepth(-0.5f);
+    green.Object().SetLocalDepth(0.5f);
+    blue.Object().SetLocalDepth(-0.f);
+    EXPECT_EQ(shown(), Red);
+    red.Object().SetLocalDepth(0.25f);
+    EXPECT_EQ(shown(), Blue);
 
     red.Object().DestroyImmediately();
     blue.SetEnabled(false);

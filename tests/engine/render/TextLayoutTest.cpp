@@ -22,7 +22,10 @@ protected:
         _list.Reset({2000, 2000});
         _layout.Set(text, style, box);
         _layout.Draw(Painter{.list = &_list}.Within({.origin = 1000.f - box / 2.f}), {});
-        return _list.Batches().empty() ? std::vector<DrawList::Vertex>() : _list.Batches()[0].vertices;
+        if (_list.Batches().empty())
+            return {};
+        const auto vertices = _list.Batches()[0].vertices;
+        return {vertices.begin(), vertices.end()};
     }
 
 private:
