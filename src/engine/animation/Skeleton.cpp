@@ -30,6 +30,11 @@ void Skeleton::SetData(const SkeletonData& data, std::string_view skin) {
     _animation = sameAnimation == data.animations.end() ? nullptr : &sameAnimation->second;
     _data = &data;
     _skin = &foundSkin->second;
+    _restingSprites.clear();
+    for (const SkeletonData::Slot& slot : data.slots) {
+        const auto sprite = _skin->find(slot.attachment);
+        _restingSprites.push_back(sprite == _skin->end() ? Sprite() : sprite->second);
+    }
     _blendLeft = 0;
     _blendFrom.resize(data.bones.size());
     _pose.resize(data.bones.size());
@@ -63,8 +68,8 @@ void Skeleton::Draw(const Painter& painter) const {
         return;
     PlaceBones();
     for (std::size_t slot = 0; slot < _data->slots.size(); ++slot)
-        if (const auto sprite = _skin->find(AttachmentOf(slot)); sprite != _skin->end())
-            painter.Within(_places[_data->slots[slot].bone]).DrawSprite(sprite->second);
+        if (const Sprite sprite = SpriteOf(slot))
+            painter.Within(_places[_data->slots[slot].bone]).DrawSprite(sprite);
 }
 
 Affine Skeleton::BonePlace(std::string_view name) const {
@@ -104,17 +109,18 @@ void Skeleton::PlaceBones() const {
     }
 }
 
-std::string_view Skeleton::AttachmentOf(std::size_t slot) const {
+Sprite Skeleton::SpriteOf(std::size_t slot) const {
     if (_animation) {
         for (const SkeletonData::SlotTrack& track : _animation->slots) {
             if (track.slot != slot || track.attachments.empty())
                 continue;
             const auto next = std::ranges::find_if(track.attachments.begin() + 1, track.attachments.end(),
                                                    [this](const auto& key) { return key.first > _time; });
-            return (next - 1)->second;
+            const auto sprite = _skin->find((next - 1)->second);
+            return sprite == _skin->end() ? Sprite() : sprite->second;
         }
     }
-    return _data->slots[slot].attachment;
+    return _restingSprites[slot];
 }
 
 void SkeletonRenderer::Draw(const Painter& world) const {

@@ -31,10 +31,13 @@ private:
 
     void SamplePose() const;
     void PlaceBones() const;
-    std::string_view AttachmentOf(std::size_t slot) const;
+    /// What the slot shows at this moment of the animation; none if its attachment is not in the skin.
+    Sprite SpriteOf(std::size_t slot) const;
 
     const SkeletonData* _data = nullptr;
     const SkeletonData::Skin* _skin = nullptr;
+    /// Those of each slot's own attachment, looked up once.
+    std::vector<Sprite> _restingSprites;
     const SkeletonData::Animation* _animation = nullptr;
     bool _loop = false;
     float _time = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/animation/Particles.h"
+#include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -60,6 +61,41 @@ TEST_F(SkeletonTest, RefusesWhatTheDataLacks) {
     EXPECT_THROW(skeleton.SetAnimation("dance", true), std::invalid_argument);
     EXPECT_THROW(skeleton.SetData(SkeletonData::Load("figures/rig"), "red"), std::invalid_argument);
     EXPECT_THROW(SkeletonData::Load("figures/none"), std::runtime_error);
+}
+
+TEST_F(SkeletonTest, ASlotShowsItsSkinsSpriteUntilItsTrackChangesIt) {
+    Resources::Register("figures/dresser", [] {
+        return std::string(R"({
+            "bones": [{"name": "body"}], "slots": [{"name": "coat", "bone": "body", "attachment": "coat"}],
+            "skins": {"default": {"coat": "ui/kit/white", "wink": "ui/kit/panel"}, "gold": {"coat": "ui/kit/plaque"}},
+            "animations": {"blink": {"duration": 1, "slots": {"coat": [[0, "coat"], [0.5, "wink"], [0.75, null]]}}}})");
+    });
+    const auto shown = [&]() -> std::string {
+        DrawList list;
+        list.Reset({600, 960});
+        skeleton.Draw(Painter{.list = &list}.Within({.origin = {300, 480}}));
+        if (list.Batches().empty())
+            return "nothing";
+        Rect drawn{Vec2(1), Vec2(0)};
+        for (const DrawList::Vertex& vertex : list.Batches()[0].vertices)
+            drawn = {glm::min(drawn.min, vertex.uv), glm::max(drawn.max, vertex.uv)};
+        for (const char* name : {"ui/kit/white", "ui/kit/panel", "ui/kit/plaque"})
+            if (const Rect uv = Sprite(name).Info().uv;
+                drawn == Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)})
+                return name;
+        return "another";
+    };
+    const SkeletonData& dresser = SkeletonData::Load("figures/dresser");
+    skeleton.SetData(dresser);
+    EXPECT_EQ(shown(), "ui/kit/white");
+    skeleton.SetData(dresser, "gold");
+    EXPECT_EQ(shown(), "ui/kit/plaque");
+    skeleton.SetAnimation("blink", true);
+    EXPECT_EQ(shown(), "ui/kit/plaque");
+    skeleton.Advance(0.6f);
+    EXPECT_EQ(shown(), "ui/kit/panel") << "from the default skin";
+    skeleton.Advance(0.2f);
+    EXPECT_EQ(shown(), "nothing");
 }
 
 TEST_F(SkeletonTest, ParticlesPlayUntilTheLastOneDies) {
