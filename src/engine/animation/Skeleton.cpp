@@ -20,6 +20,12 @@ Pose Blend(const Pose& from, const Pose& to, float t) {
             Lerp(from.scale, to.scale, t)};
 }
 
+/// The skin's sprite for an attachment; none if the skin lacks it.
+Sprite SpriteIn(const SkeletonData::Skin& skin, std::string_view attachment) {
+    const auto sprite = skin.find(attachment);
+    return sprite == skin.end() ? Sprite() : sprite->second;
+}
+
 } // namespace
 
 void Skeleton::SetData(const SkeletonData& data, std::string_view skin) {
@@ -31,10 +37,8 @@ void Skeleton::SetData(const SkeletonData& data, std::string_view skin) {
     _data = &data;
     _skin = &foundSkin->second;
     _restingSprites.clear();
-    for (const SkeletonData::Slot& slot : data.slots) {
-        const auto sprite = _skin->find(slot.attachment);
-        _restingSprites.push_back(sprite == _skin->end() ? Sprite() : sprite->second);
-    }
+    for (const SkeletonData::Slot& slot : data.slots)
+        _restingSprites.push_back(SpriteIn(*_skin, slot.attachment));
     _blendLeft = 0;
     _blendFrom.resize(data.bones.size());
     _pose.resize(data.bones.size());
@@ -116,8 +120,7 @@ Sprite Skeleton::SpriteOf(std::size_t slot) const {
                 continue;
             const auto next = std::ranges::find_if(track.attachments.begin() + 1, track.attachments.end(),
                                                    [this](const auto& key) { return key.first > _time; });
-            const auto sprite = _skin->find((next - 1)->second);
-            return sprite == _skin->end() ? Sprite() : sprite->second;
+            return SpriteIn(*_skin, (next - 1)->second);
         }
     }
     return _restingSprites[slot];
