@@ -166,8 +166,14 @@ std::size_t DrawList::NewBatch(TextureId texture) {
     }
     const auto earlier = std::span(_batches).first(_used);
     _batches[_used] = {texture, {}};
-    _footprints[_used] = {};
-    _footprints[_used].firstOfItsTexture =
+    // Only the rows that the footprint touched in an earlier frame need clearing.
+    Footprint& footprint = _footprints[_used];
+    if (footprint.bottom <= footprint.top)
+        std::fill(footprint.rows.begin() + footprint.bottom, footprint.rows.begin() + footprint.top + 1, 0);
+    footprint.bottom = Rows;
+    footprint.top = -1;
+    footprint.columns = 0;
+    footprint.firstOfItsTexture =
         std::ranges::none_of(earlier, [texture](const Batch& batch) { return batch.texture == texture; });
     return _used++;
 }

@@ -43,7 +43,8 @@ private:
     static constexpr int Columns = 64;
     static constexpr int Rows = 96;
 
-    /// The cells of a grid over the screen that a batch draws on: for each row, a bit for each column.
+    /// The cells of a grid over the screen that a batch draws on: for each row, a bit for each column. The
+    /// rows outside `bottom` to `top` are empty.
     struct Footprint {
         std::array<std::uint64_t, Rows> rows{};
         /// All that it touches, so that a polygon far from it passes it over at once.

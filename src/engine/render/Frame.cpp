@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -35,15 +36,13 @@ private:
         std::function<void(const Painter&)> draw;
     };
 
-    /// Sorts by layer, order, nearness, then age, all in one number.
+    /// Sorts by layer and order, then by nearness and age.
     struct Place {
         Place(const Renderer& renderer, std::size_t age)
-            : key(static_cast<Key>(RankOf(renderer)) << 64 |
-                  static_cast<Key>(Ordered(-renderer.Object().Depth())) << 32 |
-                  static_cast<std::uint32_t>(age)),
+            : rank(RankOf(renderer)),
+              nearnessAndAge(std::uint64_t{Ordered(-renderer.Object().Depth())} << 32 |
+                             static_cast<std::uint32_t>(age)),
               renderer(&renderer) {}
-
-        using Key = unsigned __int128;
 
         /// Layer and order, as unsigned numbers in the same order.
         static std::uint64_t RankOf(const Renderer& renderer) {
@@ -58,10 +57,13 @@ private:
             return bits >> 31 ? ~bits : bits | std::uint32_t{1} << 31;
         }
 
-        Key key;
+        std::uint64_t rank;
+        std::uint64_t nearnessAndAge;
         const Renderer* renderer;
 
-        bool operator<(const Place& other) const { return key < other.key; }
+        bool operator<(const Place& other) const {
+            return std::tie(rank, nearnessAndAge) < std::tie(other.rank, other.nearnessAndAge);
+        }
         bool operator==(const Place& other) const = default;
     };
 
@@ -72,28 +74,43 @@ private:
     }
 
     void DrawWorld(const Painter& world) {
-        _places.clear();
-        Singleton<LiveList<Renderer>>().ForEach(
-            [this](const Renderer& renderer) { _places.emplace_back(renderer, _places.size()); });
-        // Most frames show the same renderers in the same order as the one before.
-        if (_places != _placesBefore) {
-            _placesBefore = _places;
-            _sorted = _places;
-            std::sort(_sorted.begin(), _sorted.end());
+        // Most frames show the same renderers in the same order as the one before, so each place is
+        // compared with the last frame's as it is taken.
+        std::size_t count = 0;
+        bool changed = false;
+        Singleton<LiveList<Renderer>>().ForEach([&](const Renderer& renderer) {
+            const Place place(renderer, count);
+            if (count == _places.size()) {
+                _places.push_back(place);
+                changed = true;
+            } else if (_places[count] != place) {
+                _places[count] = place;
+                changed = true;
+            }
+            ++count;
+        });
+        if (count < _places.size()) {
+            _places.erase(_places.begin() + static_cast<std::ptrdiff_t>(count), _places.end());
+            changed = true;
         }
-        for (const Place& place : _sorted) {
-            const Renderer& renderer = *place.renderer;
-            Guarded([&] { renderer.Draw(world.Tinted(renderer.color * renderer.material.tint)); });
+        if (changed) {
+            _sorting = _places;
+            std::sort(_sorting.begin(), _sorting.end());
+            _drawOrder.clear();
+            for (const Place& place : _sorting)
+                _drawOrder.push_back(place.renderer);
         }
+        for (const Renderer* renderer : _drawOrder)
+            Guarded([&] { renderer->Draw(world.Tinted(renderer->color * renderer->material.tint)); });
     }
 
     DrawList _list;
     std::vector<Pass> _passes;
-    /// The renderers of this frame and those of the frame before, in the order that they came in, and in
-    /// the order that they are drawn.
+    /// The renderers of the last frame in the order that they came in, and in the order that they are drawn.
     std::vector<Place> _places;
-    std::vector<Place> _placesBefore;
-    std::vector<Place> _sorted;
+    std::vector<const Renderer*> _drawOrder;
+    /// Where the places are sorted when they have changed.
+    std::vector<Place> _sorting;
 };
 
 } // namespace

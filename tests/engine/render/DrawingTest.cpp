@@ -64,6 +64,14 @@ TEST_F(DrawingTest, QuadsShareABatchUnlessThatWouldChangeWhatIsOnTop) {
         sizes.push_back(batch.vertices.size());
     EXPECT_THAT(TextureOrder(), testing::ElementsAre(1, 2, 1));
     EXPECT_THAT(sizes, testing::ElementsAre(10 * 6, 10 * 6, 2 * 6));
+
+    // The next frame's batches cover only what it draws.
+    list.Reset({600, 960});
+    painter.DrawRect(2, away, WholeTexture);
+    painter.DrawRect(1, {{100, 30}, {110, 800}}, WholeTexture);
+    painter.DrawRect(1, {{200, 30}, {210, 40}}, WholeTexture);
+    painter.DrawRect(2, {{200, 530}, {210, 540}}, WholeTexture);
+    EXPECT_THAT(TextureOrder(), testing::ElementsAre(2, 1));
 }
 
 TEST_F(DrawingTest, ClippingCutsATurnedQuadWithoutMovingItsPicture) {
