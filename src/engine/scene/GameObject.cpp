@@ -18,7 +18,12 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& obj
 
 } // namespace
 
-GameObject::~GameObject() = default;
+// The children go first and then the components, before any other field: while they are destroyed they may
+// still look at their object's name and parent.
+GameObject::~GameObject() {
+    _children.clear();
+    _components.clear();
+}
 
 void GameObject::SetActive(bool active) {
     _active = active;

@@ -12,7 +12,8 @@ namespace engine {
 
 /// A named node of the scene tree, with a transform and components. Its parent owns it; everyone else
 /// holds a `Ref`. A plain reference is good until the end of the frame, even across destruction.
-class GameObject final : public Tracked, public Transform {
+/// Starts on a cache line: a frame that moves many objects touches two lines of each.
+class alignas(64) GameObject final : public Tracked, public Transform {
 public:
     ~GameObject();
 
@@ -111,10 +112,12 @@ private:
     std::vector<Component*> ComponentsOfTree(bool activeOnly) const;
     void CollectComponents(std::vector<Component*>& into, bool activeOnly) const;
 
-    std::string _name;
+    // Next to the transform, as a move marks the children stale. The destructor keeps the order in which
+    // the children and the components go.
+    std::vector<std::unique_ptr<GameObject>> _children;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    std::string _name;
     int _layer = 0;
     bool _active = true;
     bool _activeInHierarchy = false;

@@ -68,8 +68,9 @@ private:
     Vec2 _scale{1, 1};
     float _rotation = 0;
     float _depth = 0;
-    mutable Affine _toWorld;
+    // Moving an object reads and writes the fields above and this mark, all in its first cache line.
     mutable bool _stale = true;
+    mutable Affine _toWorld;
 };
 
 } // namespace engine
