@@ -11,9 +11,8 @@ class GameObject;
 enum class WidgetRole : std::uint8_t;
 
 /// A behaviour of a scene object. What a template wires up is a public field; it is set before any
-/// hook runs. An exception from a hook is reported, and the game goes on. Each starts on a cache line, as
-/// the frame's hooks run through many of them.
-class alignas(64) Component : public Tracked {
+/// hook runs. An exception from a hook is reported, and the game goes on.
+class Component : public Tracked {
 public:
     virtual ~Component();
 

@@ -12,8 +12,7 @@ namespace engine {
 
 /// A named node of the scene tree, with a transform and components. Its parent owns it; everyone else
 /// holds a `Ref`. A plain reference is good until the end of the frame, even across destruction.
-/// Starts on a cache line: a frame that moves many objects touches two lines of each.
-class alignas(64) GameObject final : public Tracked, public Transform {
+class GameObject final : public Tracked, public Transform {
 public:
     ~GameObject();
 

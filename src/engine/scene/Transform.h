@@ -68,7 +68,7 @@ private:
     Vec2 _scale{1, 1};
     float _rotation = 0;
     float _depth = 0;
-    // Moving an object reads and writes the fields above and this mark, all in its first cache line.
+    // Moving an object reads and writes the fields above and this mark, so they are kept together.
     mutable bool _stale = true;
     mutable Affine _toWorld;
 };
