@@ -110,12 +110,7 @@ std::array<std::uint8_t, 4> DrawList::BytesOf(Color color) {
 DrawList::Vertex* DrawList::RoomFor(TextureId texture, const Rect& bounds, std::size_t count) {
     const Cells cells = CellsOf(bounds);
     const std::size_t batch = JoinedBatch(texture, cells);
-    Footprint& footprint = _footprints[batch];
-    for (int row = cells.bottom; row <= cells.top; ++row)
-        footprint.rows[row] |= cells.columns;
-    footprint.bottom = std::min(footprint.bottom, cells.bottom);
-    footprint.top = std::max(footprint.top, cells.top);
-    footprint.columns |= cells.columns;
+    _footprints[batch].Cover(cells);
 
     std::vector<Vertex>& store = _stores[batch];
     const std::size_t used = _batches[batch].vertices.size();
@@ -143,19 +138,35 @@ std::size_t DrawList::JoinedBatch(TextureId texture, const Cells& cells) {
             if (_footprints[batch].firstOfItsTexture)
                 break;
         }
-        if (DrawsOn(_footprints[batch], cells))
+        if (_footprints[batch].DrawsOn(cells))
             break;
     }
     return joined < _used ? joined : NewBatch(texture);
 }
 
-bool DrawList::DrawsOn(const Footprint& footprint, const Cells& cells) {
-    if (!(footprint.columns & cells.columns))
+void DrawList::Footprint::Cover(const Cells& cells) {
+    for (int row = cells.bottom; row <= cells.top; ++row)
+        rows[row] |= cells.columns;
+    bottom = std::min(bottom, cells.bottom);
+    top = std::max(top, cells.top);
+    columns |= cells.columns;
+}
+
+bool DrawList::Footprint::DrawsOn(const Cells& cells) const {
+    if (!(columns & cells.columns))
         return false;
-    for (int row = std::max(cells.bottom, footprint.bottom); row <= std::min(cells.top, footprint.top); ++row)
-        if (footprint.rows[row] & cells.columns)
+    for (int row = std::max(cells.bottom, bottom); row <= std::min(cells.top, top); ++row)
+        if (rows[row] & cells.columns)
             return true;
     return false;
+}
+
+void DrawList::Footprint::Clear() {
+    if (bottom <= top)
+        std::fill(rows.begin() + bottom, rows.begin() + top + 1, 0);
+    bottom = Rows;
+    top = -1;
+    columns = 0;
 }
 
 std::size_t DrawList::NewBatch(TextureId texture) {
@@ -166,13 +177,8 @@ std::size_t DrawList::NewBatch(TextureId texture) {
     }
     const auto earlier = std::span(_batches).first(_used);
     _batches[_used] = {texture, {}};
-    // Only the rows that the footprint touched in an earlier frame need clearing.
     Footprint& footprint = _footprints[_used];
-    if (footprint.bottom <= footprint.top)
-        std::fill(footprint.rows.begin() + footprint.bottom, footprint.rows.begin() + footprint.top + 1, 0);
-    footprint.bottom = Rows;
-    footprint.top = -1;
-    footprint.columns = 0;
+    footprint.Clear();
     footprint.firstOfItsTexture =
         std::ranges::none_of(earlier, [texture](const Batch& batch) { return batch.texture == texture; });
     return _used++;

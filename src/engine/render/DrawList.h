@@ -43,6 +43,13 @@ private:
     static constexpr int Columns = 64;
     static constexpr int Rows = 96;
 
+    /// The cells that a polygon's bounds touch: rows from `bottom` to `top`, and the columns set in
+    /// `columns`.
+    struct Cells {
+        int bottom;
+        int top;
+        std::uint64_t columns;
+    };
     /// The cells of a grid over the screen that a batch draws on: for each row, a bit for each column. The
     /// rows outside `bottom` to `top` are empty.
     struct Footprint {
@@ -53,13 +60,11 @@ private:
         std::uint64_t columns = 0;
         /// No batch before it has its texture.
         bool firstOfItsTexture = false;
-    };
-    /// The cells that a polygon's bounds touch: rows from `bottom` to `top`, and the columns set in
-    /// `columns`.
-    struct Cells {
-        int bottom;
-        int top;
-        std::uint64_t columns;
+
+        void Cover(const Cells& cells);
+        bool DrawsOn(const Cells& cells) const;
+        /// Empty again, for a new batch. Only the rows that it covered need clearing.
+        void Clear();
     };
 
     std::array<std::uint8_t, 4> BytesOf(Color color);
@@ -68,7 +73,6 @@ private:
     Cells CellsOf(const Rect& bounds) const;
     /// The batch that a polygon of `texture` on `cells` joins, new if none can take it.
     std::size_t JoinedBatch(TextureId texture, const Cells& cells);
-    static bool DrawsOn(const Footprint& footprint, const Cells& cells);
     std::size_t NewBatch(TextureId texture);
 
     Rect _screen;
