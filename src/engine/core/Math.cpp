@@ -16,8 +16,10 @@ Vec2 Gradient(Vec2 corner) {
 } // namespace
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
-    const float cos = std::cos(Radians(degrees));
-    const float sin = std::sin(Radians(degrees));
+    // Both at once, for every moving object in every frame; the values are those of `sin` and `cos`.
+    float sin = 0;
+    float cos = 1;
+    ::sincosf(Radians(degrees), &sin, &cos);
     return {{cos * scale.x, sin * scale.x}, {-sin * scale.y, cos * scale.y}, position};
 }
 

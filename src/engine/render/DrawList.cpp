@@ -80,7 +80,7 @@ void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color col
     if (!bounds.Overlaps(_screen) || (clip && !bounds.Overlaps(*clip)))
         return;
     if (clip && !(clip->Contains(bounds.min) && clip->Contains(bounds.max)))
-        return Add(texture, CutTo(polygon, *clip).Corners(), color);
+        return AddCut(texture, polygon, color, *clip);
 
     const auto vertexOf = [&](const Corner& corner) {
         return Vertex{{corner.position.x, _screen.max.y - corner.position.y}, bytes, corner.uv};
@@ -96,6 +96,11 @@ void DrawList::Add(TextureId texture, std::span<const Corner> polygon, Color col
         *out++ = next;
         previous = next;
     }
+}
+
+// Apart from `Add`, so that the polygons of the cutting take no room on the stack of every call.
+void DrawList::AddCut(TextureId texture, std::span<const Corner> polygon, Color color, const Rect& clip) {
+    Add(texture, CutTo(polygon, clip).Corners(), color);
 }
 
 std::array<std::uint8_t, 4> DrawList::BytesOf(Color color) {

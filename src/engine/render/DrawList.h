@@ -67,9 +67,12 @@ private:
         void Clear();
     };
 
-    std::array<std::uint8_t, 4> BytesOf(Color color);
+    [[gnu::noinline]] void AddCut(TextureId texture, std::span<const Corner> polygon, Color color,
+                                  const Rect& clip);
+    // These two are a part of every `Add`, and are kept out of it only to be read apart.
+    [[gnu::always_inline]] std::array<std::uint8_t, 4> BytesOf(Color color);
     /// Room for `count` more vertices at the end of the batch that takes a polygon with those bounds.
-    Vertex* RoomFor(TextureId texture, const Rect& bounds, std::size_t count);
+    [[gnu::always_inline]] Vertex* RoomFor(TextureId texture, const Rect& bounds, std::size_t count);
     Cells CellsOf(const Rect& bounds) const;
     /// The batch that a polygon of `texture` on `cells` joins, new if none can take it.
     std::size_t JoinedBatch(TextureId texture, const Cells& cells);

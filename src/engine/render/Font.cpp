@@ -20,15 +20,24 @@ Font::Font() {
     _textureSize = reader.Take<baked::Size>();
     _shapes = reader.TakeList<baked::Shape>();
     _glyphs = reader.TakeList<baked::Glyph>();
+    _codePoints.reserve(_glyphs.size());
+    _ascii.fill(-1);
+    for (const baked::Glyph& glyph : _glyphs) {
+        if (glyph.codePoint < _ascii.size() && _ascii[glyph.codePoint] < 0)
+            _ascii[glyph.codePoint] = static_cast<std::int16_t>(_codePoints.size());
+        _codePoints.push_back(glyph.codePoint);
+    }
     _kerning = reader.TakeList<std::int16_t>();
     _texture = Atlases::Current().AddTexture(baked::FontName);
 }
 
 std::optional<int> Font::Find(char32_t codePoint) const {
-    const auto found = std::ranges::lower_bound(_glyphs, codePoint, {}, &baked::Glyph::codePoint);
-    if (found == _glyphs.end() || found->codePoint != codePoint)
+    if (codePoint < _ascii.size())
+        return _ascii[codePoint] < 0 ? std::nullopt : std::optional<int>(_ascii[codePoint]);
+    const auto found = std::ranges::lower_bound(_codePoints, codePoint);
+    if (found == _codePoints.end() || *found != codePoint)
         return std::nullopt;
-    return static_cast<int>(found - _glyphs.begin());
+    return static_cast<int>(found - _codePoints.begin());
 }
 
 std::size_t Font::BestSize(float pixelsPerEm) {

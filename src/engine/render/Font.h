@@ -33,6 +33,10 @@ private:
     baked::Size _textureSize;
     std::vector<baked::Shape> _shapes;
     std::vector<baked::Glyph> _glyphs;
+    /// Those of the glyphs, in the same order, so that a search reads a few cache lines and not one a step.
+    std::vector<char32_t> _codePoints;
+    /// The glyph of each ASCII code point, -1 where the font has none. Most letters of a text are ASCII.
+    std::array<std::int16_t, 128> _ascii{};
     std::vector<std::int16_t> _kerning;
 };
 

@@ -37,10 +37,6 @@ Vec2 Transform::Scale() const {
     return ScaleOf(ToWorld());
 }
 
-float Transform::Depth() const {
-    return _parentTransform ? _depth + _parentTransform->Depth() : _depth;
-}
-
 void Transform::SetParentTransform(const Transform* parent, bool keepWorldPlace) {
     const Affine before = ToWorld();
     _parentTransform = parent;
@@ -66,6 +62,7 @@ Affine Transform::FromWorldToParent() const {
 void Transform::Refresh() const {
     const Affine local = Affine::From(_origin + _position, _rotation, _scale);
     _toWorld = _parentTransform ? _parentTransform->ToWorld() * local : local;
+    _worldDepth = _parentTransform ? _depth + _parentTransform->Depth() : _depth;
     _stale = false;
 }
 

@@ -28,8 +28,12 @@ public:
     Vec2 Scale() const;
 
     /// Breaks ties in drawing order: the greater depth is further back. It adds up over the parents.
-    float Depth() const;
-    void SetLocalDepth(float depth) { _depth = depth; }
+    float Depth() const {
+        if (_stale)
+            Refresh();
+        return _worldDepth;
+    }
+    void SetLocalDepth(float depth) { Change(_depth, depth); }
 
     /// The point of the parent that the local position is measured from. A canvas layout puts it on
     /// the anchors, so that moving and tweening a widget never fights with its layout.
@@ -70,6 +74,8 @@ private:
     float _depth = 0;
     // Moving an object reads and writes the fields above and this mark, so they are kept together.
     mutable bool _stale = true;
+    /// `Depth`, found with the world place.
+    mutable float _worldDepth = 0;
     mutable Affine _toWorld;
 };
 

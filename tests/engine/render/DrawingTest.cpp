@@ -131,6 +131,14 @@ TEST_F(DrawingTest, TheWorldIsSortedByLayerOrderDepthAndAge) {
     EXPECT_EQ(shown(), Red);
     red.Object().SetLocalDepth(0.25f);
     EXPECT_EQ(shown(), Blue);
+    // A parent's depth adds to its children's, also when it changes after they were drawn.
+    GameObject& back = World::Current().SceneRoot().AddChild("back");
+    blue.Object().SetParent(back);
+    EXPECT_EQ(shown(), Blue);
+    back.SetLocalDepth(1);
+    EXPECT_EQ(shown(), Red);
+    back.SetLocalDepth(0);
+    EXPECT_EQ(shown(), Blue);
 
     red.Object().DestroyImmediately();
     blue.SetEnabled(false);
