@@ -16,6 +16,10 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& obj
     return owner;
 }
 
+std::uint32_t BitOf(WidgetRole role) {
+    return std::uint32_t{1} << static_cast<unsigned>(role);
+}
+
 } // namespace
 
 // The children go first and then the components, before any other field: while they are destroyed they may
@@ -90,6 +94,7 @@ void GameObject::DestroyImmediately() {
 
 Component& GameObject::Adopt(std::unique_ptr<Component> component, Component::Hooks hooks) {
     Component& added = *_components.emplace_back(std::move(component));
+    _rolesOnCanvas |= BitOf(added.RoleOnCanvas());
     added._object = this;
     added._hooks = hooks;
     added._dying = _dying; // what a destruction hook adds to a dying object never comes to life
@@ -99,6 +104,9 @@ Component& GameObject::Adopt(std::unique_ptr<Component> component, Component::Ho
 
 void GameObject::Discard(Component& component) {
     World::Current().Bury(Extract(_components, component));
+    _rolesOnCanvas = 0;
+    for (const auto& kept : _components)
+        _rolesOnCanvas |= BitOf(kept->RoleOnCanvas());
 }
 
 GameObject& GameObject::Attach(std::unique_ptr<GameObject> child, bool keepWorldPlace) {

@@ -87,6 +87,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Whether one of its components, enabled or not, plays `role` on a canvas.
+    bool HasRoleOnCanvas(WidgetRole role) const { return _rolesOnCanvas >> static_cast<unsigned>(role) & 1; }
 
     /// Destroys it, with all below it, at the end of the frame. It may be asked twice.
     void Destroy();
@@ -116,6 +118,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    /// A bit for each role that the components play.
+    std::uint32_t _rolesOnCanvas = 0;
     std::string _name;
     int _layer = 0;
     bool _active = true;

@@ -30,7 +30,7 @@ void LayOutChildren(GameObject& object, const Rect& rect) {
 Painter Enter(const GameObject& object, Painter painter) {
     if (const CanvasGroup* group = FindPart<CanvasGroup>(object))
         painter.tint.a *= std::clamp(group->alpha, 0.f, 1.f);
-    for (const auto& component : object.Components()) {
+    for (const auto& component : ComponentsPlaying(object, WidgetRole::Clickable)) {
         const Clickable* control = AsPart<Clickable>(*component);
         const ControlLook look = control ? control->Look() : ControlLook::Normal;
         if (look == ControlLook::Pressed)
@@ -62,7 +62,7 @@ void DrawTree(const GameObject& object, const Painter& outer) {
     const Painter painter = Enter(object, outer);
     if (LeavesNothing(painter) || object.ToWorld().Determinant() == 0)
         return;
-    for (const auto& component : object.Components())
+    for (const auto& component : ComponentsPlaying(object, WidgetRole::Graphic))
         if (const Graphic* graphic = AsPart<Graphic>(*component))
             Guarded([&] { graphic->Draw(painter.Within(object.ToWorld()), LocalRectOf(object)); });
     const bool isMaskedList = painter.clip && FindPart<Layout>(object);

@@ -8,7 +8,7 @@ namespace {
 /// Unlike `FindPart`, it finds a disabled one too: a hidden canvas keeps its size.
 template <class T>
 T* FindAny(const GameObject& object) {
-    for (const auto& component : object.Components())
+    for (const auto& component : ComponentsPlaying(object, T::CanvasRole))
         if (component->RoleOnCanvas() == T::CanvasRole)
             return static_cast<T*>(component.get());
     return nullptr;

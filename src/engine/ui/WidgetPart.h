@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <span>
+
 namespace engine {
 
 /// What a component is to a canvas, which walks its objects every frame and cannot afford casts.
@@ -28,6 +30,15 @@ protected:
     WidgetPart() : Component(role) {}
 };
 
+/// The components of `object` to look through for one that plays `role`: none if no component does, so
+/// that a walk over the canvas reads only the components that it needs from memory.
+inline std::span<const std::unique_ptr<Component>> ComponentsPlaying(const GameObject& object,
+                                                                     WidgetRole role) {
+    if (!object.HasRoleOnCanvas(role))
+        return {};
+    return object.Components();
+}
+
 /// `component` as a `T`, a class directly derived from `WidgetPart`; null if it is none, or is disabled.
 template <class T>
 T* AsPart(Component& component) {
@@ -38,7 +49,7 @@ T* AsPart(Component& component) {
 /// The first enabled `T` of the object; null if it has none.
 template <class T>
 T* FindPart(const GameObject& object) {
-    for (const auto& component : object.Components())
+    for (const auto& component : ComponentsPlaying(object, T::CanvasRole))
         if (T* part = AsPart<T>(*component))
             return part;
     return nullptr;
