@@ -3,6 +3,7 @@
 #include "engine/core/ScopeExit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -33,15 +34,32 @@ public:
         CloseGaps();
         ++_walks;
         const ScopeExit done([this] { --_walks; });
-        for (std::size_t i = 0, end = _objects.size(); i < end; ++i)
+        for (std::size_t i = 0, end = _objects.size(); i < end; ++i) {
+            if (i + PrefetchAhead < end)
+                Prefetch(_objects[i + PrefetchAhead]);
             if (T* object = _objects[i])
                 visit(*object);
+        }
     }
 
     /// The slots held, those of objects that have left included.
     std::size_t SlotCount() const { return _objects.size(); }
 
 private:
+    /// A walk visits objects all over the heap, mostly ones that the drawing since the last frame has
+    /// pushed out of the caches. Asking for those a few steps ahead lets their reads overlap with the visits.
+    static constexpr std::size_t PrefetchAhead = 4;
+    /// What a frame reads of a component: its first cache lines, where the base classes keep their fields.
+    static constexpr std::uintptr_t PrefetchedBytes = 192;
+
+    static void Prefetch(const T* object) {
+        if (!object)
+            return;
+        const auto start = reinterpret_cast<std::uintptr_t>(object);
+        for (std::uintptr_t line = 0; line < PrefetchedBytes; line += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + line));
+    }
+
     /// Not during a walk, which goes by index.
     void CloseGaps() {
         if (_walks == 0 && std::exchange(_gaps, 0) > 0)
