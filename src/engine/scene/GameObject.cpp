@@ -16,10 +16,6 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& obj
     return owner;
 }
 
-std::uint32_t BitOf(WidgetRole role) {
-    return std::uint32_t{1} << static_cast<unsigned>(role);
-}
-
 } // namespace
 
 // The children go first and then the components, before any other field: while they are destroyed they may

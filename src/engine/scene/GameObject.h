@@ -88,7 +88,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     /// Whether one of its components, enabled or not, plays `role` on a canvas.
-    bool HasRoleOnCanvas(WidgetRole role) const { return _rolesOnCanvas >> static_cast<unsigned>(role) & 1; }
+    bool HasRoleOnCanvas(WidgetRole role) const { return (_rolesOnCanvas & BitOf(role)) != 0; }
 
     /// Destroys it, with all below it, at the end of the frame. It may be asked twice.
     void Destroy();
@@ -110,6 +110,8 @@ private:
     void SpreadActivity(bool parentActive);
     void MarkDying();
     void ExpireTree();
+    /// Its bit in `_rolesOnCanvas`.
+    static std::uint32_t BitOf(WidgetRole role) { return std::uint32_t{1} << static_cast<unsigned>(role); }
     std::vector<Component*> ComponentsOfTree(bool activeOnly) const;
     void CollectComponents(std::vector<Component*>& into, bool activeOnly) const;
 
