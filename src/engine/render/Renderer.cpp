@@ -14,6 +14,7 @@ struct Wave {
     static constexpr double Speed = 2.5;
     /// Over this much of either end the rope comes to rest.
     static constexpr float Calming = 0.6f;
+    static inline const float WhollyFree = std::sin(Radians(90));
 
     float amplitude;
     float frequency;
@@ -22,8 +23,10 @@ struct Wave {
 
     float OffsetAt(float fromBottom) const {
         const float fromTop = length - fromBottom;
+        // Most of a rope is away from both ends, where it is wholly free and no sine need be taken.
         const auto freedom = [](float fromEnd) {
-            return std::sin(Radians(90) * std::min(fromEnd / Calming, 1.f));
+            const float share = fromEnd / Calming;
+            return share >= 1 ? WhollyFree : std::sin(Radians(90) * share);
         };
         return amplitude * freedom(fromTop) * freedom(fromBottom) *
                std::sin(Radians(360) * (frequency * fromTop - phase));
