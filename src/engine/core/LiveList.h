@@ -35,10 +35,8 @@ public:
         ++_walks;
         const ScopeExit done([this] { --_walks; });
         for (std::size_t i = 0, end = _objects.size(); i < end; ++i) {
-            if (i + 2 * PrefetchAhead < end)
-                Prefetch(_objects[i + 2 * PrefetchAhead]);
             if (i + PrefetchAhead < end)
-                PrefetchOwner(_objects[i + PrefetchAhead]);
+                Prefetch(_objects[i + PrefetchAhead]);
             if (T* object = _objects[i])
                 visit(*object);
         }
@@ -50,26 +48,16 @@ public:
 private:
     /// A walk visits objects all over the heap, mostly ones that the drawing since the last frame has
     /// pushed out of the caches. Asking for those a few steps ahead lets their reads overlap with the visits.
-    /// An object is asked for twice as far ahead as what it leads to, which needs the object read first.
     static constexpr std::size_t PrefetchAhead = 4;
     /// What a frame reads of a component: its first cache lines, where the base classes keep their fields.
     static constexpr std::uintptr_t PrefetchedBytes = 192;
-    /// What a component's visit reads of its object: the place, at the start.
-    static constexpr std::uintptr_t OwnerBytes = 128;
 
-    static void Prefetch(const void* object, std::uintptr_t bytes = PrefetchedBytes) {
+    static void Prefetch(const T* object) {
         if (!object)
             return;
         const auto start = reinterpret_cast<std::uintptr_t>(object);
-        for (std::uintptr_t line = 0; line < bytes; line += 64)
+        for (std::uintptr_t line = 0; line < PrefetchedBytes; line += 64)
             __builtin_prefetch(reinterpret_cast<const void*>(start + line));
-    }
-
-    /// The object that a component belongs to; nothing for other kinds.
-    static void PrefetchOwner(const T* object) {
-        if constexpr (requires { object->Object(); })
-            if (object)
-                Prefetch(&object->Object(), OwnerBytes);
     }
 
     /// Not during a walk, which goes by index.
