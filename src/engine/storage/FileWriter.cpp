@@ -13,14 +13,14 @@ FileWriter::~FileWriter() = default;
 
 void FileWriter::Write(std::filesystem::path path, std::string bytes, std::uint64_t version) {
     // The faults of the moment it was asked for: a test sets them on the main loop.
-    Job job{{std::move(path), std::move(bytes), version, {}},
+    Job job{{std::move(path), std::move(bytes), version, {}, {}},
             Engine::Exists() ? Singleton<DiskFaults>() : DiskFaults()};
     {
         const std::scoped_lock lock(_mutex);
-        const auto waiting = std::ranges::find(
-            _waiting, job.file.path, [](const Job& other) -> const auto& { return other.file.path; });
-        if (waiting != _waiting.end())
-            *waiting = std::move(job);
+        // Only the last may be replaced: a copy that jumped ahead of a file handed over after the one it
+        // replaces would reach the disk first.
+        if (!_waiting.empty() && _waiting.back().file.path == job.file.path)
+            _waiting.back() = std::move(job);
         else
             _waiting.push_back(std::move(job));
     }
@@ -70,6 +70,7 @@ void FileWriter::Work(const std::stop_token& stop) {
             ReplaceFile(job.file.path, job.file.bytes, job.faults);
         } catch (const std::system_error& error) {
             job.file.error = error.what();
+            job.file.cause = error.code();
         }
         {
             const std::scoped_lock lock(_mutex);

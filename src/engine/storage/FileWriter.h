@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
         std::uint64_t version = 0;
         /// Empty if the file was written.
         std::string error;
+        std::error_code cause;
     };
     using Report = std::function<void(Done done)>;
 
@@ -33,7 +35,8 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    /// A file that is still waiting takes the new bytes in its place.
+    /// A file that is still waiting at the back of the queue takes the new bytes in its place; behind
+    /// others, the new bytes join the back, and the older ones are written first.
     void Write(std::filesystem::path path, std::string bytes, std::uint64_t version);
     /// After a failure has been reported: drops what waits, and writes what is handed over from now on.
     void Resume();

@@ -183,6 +183,33 @@ TEST_F(DatabaseTest, WhicheverStepFailsOnceTheWriteIsMadeUpForWithinATick) {
     }
 }
 
+TEST_F(DatabaseTest, AFullDiskIsLoggedOnceForAsLongAsItLastsAndItsEndToo) {
+    const auto lines = [this](std::string_view part) {
+        return std::ranges::count_if(
+            log, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    int error = ENOSPC;
+    Singleton<DiskFaults>().errorAt = [&](FileStep, const fs::path&) { return error; };
+    for (int save = 0; save < 20; ++save) {
+        Running().inventory.AddToken(InventoryToken::Gold, 1);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(lines("Cannot save"), 1);
+    EXPECT_EQ(lines("No space left on device"), 1);
+
+    // Another cause is news.
+    error = EROFS;
+    RunSeconds(2.1);
+    EXPECT_EQ(lines("Cannot save"), 2);
+    EXPECT_EQ(lines("Read-only file system"), 1);
+
+    MendDisk();
+    RunSeconds(10);
+    EXPECT_EQ(lines("The saves reach the disk again"), 1);
+    KillAndRestart();
+    EXPECT_EQ(Profile().gold, 20);
+}
+
 TEST_F(DatabaseTest, AFailedSettingIsWrittenAtQuittingUnlessANewerOneWas) {
     IDataManager& store = Running().store;
     FailSteps(0);

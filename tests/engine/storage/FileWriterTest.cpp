@@ -18,7 +18,7 @@ protected:
     FileWriter writer{[this](FileWriter::Done done) { reports.push_back(std::move(done)); }};
 };
 
-TEST_F(FileWriterTest, FilesFollowEachOtherOffTheMainLoopAndANewerCopyTakesAWaitingOnesPlace) {
+TEST_F(FileWriterTest, FilesFollowEachOtherOffTheMainLoopAndANewerCopyTakesOnlyTheLastPlace) {
     // Shared, so that a writer held past a failed check still finds it.
     const auto gate = std::make_shared<support::Gate>();
     const auto renamed = std::make_shared<std::vector<std::string>>();
@@ -28,14 +28,16 @@ TEST_F(FileWriterTest, FilesFollowEachOtherOffTheMainLoopAndANewerCopyTakesAWait
             std::exchange(*syncing, std::this_thread::get_id()) == std::thread::id())
             gate->Wait();
         if (step == FileStep::Rename)
-            renamed->push_back(path.filename());
+            renamed->push_back(path.filename().string() + ReadFile(path.string() + ".tmp").value());
         return 0;
     };
-    writer.Write(File("a"), "a1", 1);
+    writer.Write(File("a"), "1", 1);
     ASSERT_TRUE(gate->AwaitReached());
-    writer.Write(File("b"), "b1", 2);
-    writer.Write(File("a"), "a2", 3);
-    writer.Write(File("b"), "b2", 4);
+    writer.Write(File("b"), "1", 2);
+    // b1 waits ahead of a2, so b2 must not take its place; b3 takes b2's, which nothing follows.
+    writer.Write(File("a"), "2", 3);
+    writer.Write(File("b"), "2", 4);
+    writer.Write(File("b"), "3", 5);
     writer.Deliver();
     EXPECT_TRUE(reports.empty());
     EXPECT_NE(*syncing, std::this_thread::get_id());
@@ -43,12 +45,12 @@ TEST_F(FileWriterTest, FilesFollowEachOtherOffTheMainLoopAndANewerCopyTakesAWait
     gate->Open();
     writer.Settle();
     EXPECT_FALSE(gate->TimedOut());
-    EXPECT_EQ(*renamed, (std::vector<std::string>{"a", "b", "a"}));
-    EXPECT_EQ(ReadFile(File("a")), "a2");
-    EXPECT_EQ(ReadFile(File("b")), "b2");
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[1].version, 4u);
-    EXPECT_TRUE(reports[1].error.empty());
+    EXPECT_EQ(*renamed, (std::vector<std::string>{"a1", "b1", "a2", "b3"}));
+    EXPECT_EQ(ReadFile(File("a")), "2");
+    EXPECT_EQ(ReadFile(File("b")), "3");
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[3].version, 5u);
+    EXPECT_TRUE(reports[3].error.empty());
 }
 
 TEST_F(FileWriterTest, AFailureHoldsBackWhatFollowsUntilResumed) {

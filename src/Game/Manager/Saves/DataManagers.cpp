@@ -52,15 +52,14 @@ void FileDataManager::Read(std::string_view key, const Decoder& decode) {
 
 bool FileDataManager::Write(std::string_view key, std::string_view bytes) {
     const std::filesystem::path path = PathOf(key);
-    auto file = std::ranges::find(_unwritten, path, &File::path);
-    if (file == _unwritten.end()) {
-        if (const auto held = _onDisk.find(path); held != _onDisk.end() && held->second == bytes)
-            return true;
-        file = _unwritten.insert(_unwritten.end(), {.path = path});
-    }
-    file->bytes = bytes;
-    file->version = ++_versions;
-    file->handedOver = false;
+    const auto earlier = std::ranges::find(_unwritten, path, &File::path);
+    if (earlier != _unwritten.end())
+        _unwritten.erase(earlier);
+    else if (const auto held = _onDisk.find(path); held != _onDisk.end() && held->second == bytes)
+        return true;
+    // At the back, even if an older value is still on its way: a retry goes in the order of the latest
+    // requests.
+    _unwritten.push_back({.path = path, .bytes = std::string(bytes), .version = ++_versions});
     WriteInOrder();
     const auto left = std::ranges::find(_unwritten, path, &File::path);
     return left == _unwritten.end() || (left->handedOver && !_failed);
@@ -76,7 +75,7 @@ bool FileDataManager::TrySetAside(const std::filesystem::path& path) {
         Log::Warning("The damaged file is kept as {}", SetAside(path).string());
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory) {
-            Log::Error("Cannot set the damaged file aside: {}", error.what());
+            LogFailure(error.code(), fmt::format("Cannot set the damaged file aside: {}", error.what()));
             return false;
         }
     }
@@ -106,7 +105,7 @@ void FileDataManager::WriteInOrder() {
 
 void FileDataManager::Report(FileWriter::Done done) {
     if (!done.error.empty()) {
-        Log::Error("Cannot save: {}", done.error);
+        LogFailure(done.cause, fmt::format("Cannot save: {}", done.error));
         // The writer has dropped what came after it: all goes again, in order, at the next try.
         _failed = true;
         for (File& file : _unwritten)
@@ -118,6 +117,14 @@ void FileDataManager::Report(FileWriter::Done done) {
         file != _unwritten.end() && file->version == done.version)
         _unwritten.erase(file);
     _onDisk.insert_or_assign(std::move(done.path), std::move(done.bytes));
+    if (_unwritten.empty() && std::exchange(_failure, {}))
+        Log::Info("The saves reach the disk again");
+}
+
+void FileDataManager::LogFailure(std::error_code cause, std::string_view message) {
+    // Every retry on a full disk fails for the same cause, whichever file goes first: once is news.
+    if (std::exchange(_failure, cause) != cause)
+        Log::Error("{}", message);
 }
 
 void FileDataManager::RetryLater() {

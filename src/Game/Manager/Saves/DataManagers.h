@@ -16,7 +16,8 @@ namespace Game {
 /// Keeps each key in a file of the data folder, and lets no failure out. A file that cannot be read is
 /// renamed aside. Files are written off the main loop, and not again while they hold the same bytes. A
 /// write that fails leaves the old file, holds back the writes after it, and is tried again every two
-/// seconds and when the app is paused or quits; quitting waits until it is on the disk.
+/// seconds and when the app is paused or quits; quitting waits until it is on the disk. A failure is
+/// logged once for as long as its cause lasts, and its end in one line.
 class FileDataManager : public IDataManager, public Tracked {
 public:
     DataFormat Format() const override { return _format; }
@@ -44,10 +45,12 @@ private:
     void WriteInOrder();
     void Report(FileWriter::Done done);
     void RetryLater();
+    /// Logs a failure unless the last one logged had the same cause, and nothing has been saved since.
+    void LogFailure(std::error_code cause, std::string_view message);
 
     DataFormat _format;
     std::filesystem::path _writePath;
-    /// In the order in which they were first asked for; a newer value of a file takes its place.
+    /// In the order of their latest requests: a newer value of a file goes to the back.
     std::vector<File> _unwritten;
     std::uint64_t _versions = 0;
     /// What each file that has been read or written holds.
@@ -57,6 +60,8 @@ private:
     std::set<std::filesystem::path> _damaged;
     /// A failure has been reported: the writer holds everything back until the files are handed over again.
     bool _failed = false;
+    /// The cause of the last failure logged, until everything has reached the disk again.
+    std::error_code _failure;
     std::unique_ptr<FileWriter> _writer;
 };
 
