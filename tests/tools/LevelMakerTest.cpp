@@ -161,6 +161,83 @@ TEST(LevelMakerTest, BadUsageIsOneLineAndStatus2BeforeAnythingIsWritten) {
     EXPECT_EQ(RunLevelMaker(folder.Path(), "make --help").status, 0);
 }
 
+/// Every file and folder under `folder`, but the program's output.
+std::set<std::string> EntriesIn(const fs::path& folder) {
+    std::set<std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        entries.insert(fs::relative(entry.path(), folder).string());
+    entries.erase("out");
+    entries.erase("err");
+    return entries;
+}
+
+TEST(LevelMakerTest, AMissingFileOrFolderOrOneOfTheWrongKindIsBadUsage) {
+    const struct {
+        const char* arguments;
+        const char* error;
+    } cases[] = {
+        {"check --levels nope", "--levels nope: does not exist"},
+        {"check --levels a.json", "--levels a.json: is not a folder"},
+        {"check --levels empty", "--levels empty: holds no layouts in Lv1 ... Lv10 or Random"},
+        {"check --levels levels --only 2", "--levels levels: holds no layouts in Lv2"},
+        {"rate --project nope", "--project nope: does not exist"},
+        {"rate --project a.json", "--project a.json: is not a folder"},
+        {"rate --project empty --level 3",
+         "--project empty/Assets/Editor Default Resources/LevelGenerate/Lv3: does not exist"},
+        {"make --project a.json", "--project a.json: is not a folder"},
+        {"shot --out pictures nope.json", "nope.json: does not exist"},
+        {"shot --out pictures a.json empty", "empty: is not a file"},
+        {"shot --out a.json levels/Lv1/a.json", "--out a.json: is not a folder"},
+    };
+    const support::TemporaryFolder folder;
+    const std::string layout = Layout({{"Gold500", {0, -3}}}).ToJson();
+    ReplaceFile(folder.Path() / "a.json", layout);
+    fs::create_directories(folder.Path() / "levels/Lv1");
+    ReplaceFile(folder.Path() / "levels/Lv1/a.json", layout);
+    fs::create_directory(folder.Path() / "empty");
+    const std::set<std::string> entries = EntriesIn(folder.Path());
+    for (const auto& [arguments, error] : cases) {
+        const Outcome outcome = RunLevelMaker(folder.Path(), arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(outcome.output, "") << arguments;
+        EXPECT_EQ(outcome.errors, fmt::format("vantrelo-levelmaker: {}\n", error)) << arguments;
+        EXPECT_EQ(EntriesIn(folder.Path()), entries) << arguments << " wrote something";
+    }
+}
+
+TEST(LevelMakerTest, ALayoutThatCannotBeParsedIsNamedAndNothingIsFiled) {
+    const support::TemporaryFolder folder;
+    const fs::path drafts = folder.Path() / "project/Assets/Editor Default Resources/LevelGenerate/Random";
+    fs::create_directories(drafts);
+    // The drafts are rated in the order of their names, the good one first.
+    ReplaceFile(drafts / "levelRandom.1.json", Layout({{"Gold500", {0, -3}}}).ToJson());
+    ReplaceFile(drafts / "levelRandom.2.json", "{\"name\": \"levelRandom.2\", \"items\": [");
+    fs::create_directories(folder.Path() / "levels/Lv4");
+    ReplaceFile(folder.Path() / "levels/Lv4/level4.1.json", "{ not json");
+    ReplaceFile(folder.Path() / "empty.json", "{\"name\": \"level1.1\", \"items\": []}");
+    const struct {
+        const char* arguments;
+        const char* file;
+        const char* says;
+    } cases[] = {
+        {"check --levels levels", "levels/Lv4/level4.1.json", "parse error"},
+        {"shot --out pictures levels/Lv4/level4.1.json", "levels/Lv4/level4.1.json", "parse error"},
+        {"shot --out pictures empty.json", "empty.json", "no usable item"},
+        {"rate --project project --plays 1",
+         "project/Assets/Editor Default Resources/LevelGenerate/Random/levelRandom.2.json", "parse error"},
+    };
+    const std::set<std::string> entries = EntriesIn(folder.Path());
+    for (const auto& [arguments, file, says] : cases) {
+        const Outcome outcome = RunLevelMaker(folder.Path(), arguments);
+        EXPECT_EQ(outcome.status, 1) << arguments;
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("vantrelo-levelmaker: [^\n]+\n")) << arguments;
+        EXPECT_THAT(outcome.errors, testing::StartsWith(fmt::format("vantrelo-levelmaker: {}: ", file)))
+            << arguments;
+        EXPECT_THAT(outcome.errors, testing::HasSubstr(says)) << arguments;
+        EXPECT_EQ(EntriesIn(folder.Path()), entries) << arguments << " wrote something";
+    }
+}
+
 TEST(LevelMakerTest, TheSearchEarnsWhatTheMapHoldsAndNoMore) {
     const ItemDataLevel rich =
         Layout({{"Gold500", {-1, -3}}, {"Gold500", {1, -3}}, {"Stone", {2.6f, -1.2f}}});

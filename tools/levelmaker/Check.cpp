@@ -28,7 +28,9 @@ struct Job {
     PlayResult result;
 };
 
+/// A level's folder may be missing, but not all of those asked for.
 std::vector<Layout> ReadLayouts(const CheckOptions& options) {
+    RequirePath("--levels", options.levels, PathKind::Folder);
     std::vector<Layout> layouts;
     for (int level = Game::GameConfigs::LvMin; level <= Game::GameConfigs::LvMax + 1; ++level) {
         if (options.only && *options.only != level)
@@ -36,10 +38,16 @@ std::vector<Layout> ReadLayouts(const CheckOptions& options) {
         std::error_code error;
         const fs::path folder = options.levels / Game::Names::GetFolderLevel(level);
         const std::set<fs::path> files(fs::directory_iterator(folder, error), {});
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw std::runtime_error(fmt::format("{}: {}", folder.string(), error.message()));
         for (const fs::path& file : files)
             if (file.extension() == ".json")
                 layouts.push_back({level, file.stem().string(), ReadLayout(file)});
     }
+    if (layouts.empty())
+        throw std::invalid_argument(fmt::format(
+            "--levels {}: holds no layouts in {}", options.levels.string(),
+            options.only ? Game::Names::GetFolderLevel(*options.only) : "Lv1 ... Lv10 or Random"));
     return layouts;
 }
 

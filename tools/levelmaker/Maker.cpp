@@ -120,15 +120,19 @@ Rating Rate(const ItemDataLevel& layout, const MakeOptions& options) {
 
 void RateDrafts(const MakeOptions& options) {
     CheckUsage(options);
-    const InProject inProject(options.project);
-    const fs::path folder = GenerateLevelHandle::DraftFolder(options.level);
-    std::error_code error;
-    std::set<fs::path> drafts(fs::directory_iterator(folder, error), {});
+    RequirePath("--project", options.project, PathKind::Folder);
+    const fs::path folder = options.project / GenerateLevelHandle::DraftFolder(options.level);
+    RequirePath("--project", folder, PathKind::Folder);
+    std::set<fs::path> drafts(fs::directory_iterator(folder), {});
     std::erase_if(drafts, [](const fs::path& draft) { return draft.extension() != ".json"; });
+    // Every draft is read before any is rated, so that a bad one leaves every file as it was.
+    std::map<fs::path, ItemDataLevel> layouts;
+    for (const fs::path& draft : drafts)
+        layouts.emplace(draft, ReadLayout(draft));
+    const InProject inProject(options.project);
     CheckNoneIsFiled(drafts, options.level);
     int done = 0;
-    for (const fs::path& draft : drafts) {
-        const ItemDataLevel layout = ReadLayout(draft);
+    for (const auto& [draft, layout] : layouts) {
         const Rating rating = Rate(layout, options);
         {
             // The design manager lives in a game's engine, which need not run a frame for this.
@@ -144,6 +148,7 @@ void RateDrafts(const MakeOptions& options) {
 
 void Make(const MakeOptions& options) {
     CheckUsage(options);
+    RequirePath("--project", options.project, PathKind::FolderToMake);
     {
         const InProject inProject(options.project);
         GenerateDrafts(options, FirstSerial(options));

@@ -45,7 +45,15 @@ bool IsPlaying() {
 } // namespace
 
 ItemDataLevel ReadLayout(const std::filesystem::path& file) {
-    return ItemDataLevel::Parse(ReadFile(file).value());
+    // The errors of reading name the file already.
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        throw std::runtime_error(file.string() + ": does not exist");
+    try {
+        return ItemDataLevel::Parse(*text);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
 }
 
 engine::PixelSize ParseSize(const std::string& size) {
@@ -57,6 +65,24 @@ engine::PixelSize ParseSize(const std::string& size) {
 void RequireOption(bool holds, std::string_view option, long long value, std::string_view expected) {
     if (!holds)
         throw std::invalid_argument(fmt::format("{} {}: expected {}", option, value, expected));
+}
+
+void RequirePath(std::string_view option, const std::filesystem::path& path, PathKind kind) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    std::string fault;
+    if (type == std::filesystem::file_type::not_found) {
+        if (kind != PathKind::FolderToMake)
+            fault = "does not exist";
+    } else if (error) {
+        fault = error.message();
+    } else if (kind == PathKind::File ? type != std::filesystem::file_type::regular
+                                      : type != std::filesystem::file_type::directory) {
+        fault = kind == PathKind::File ? "is not a file" : "is not a folder";
+    }
+    if (!fault.empty())
+        throw std::invalid_argument(
+            fmt::format("{}{}{}: {}", option, option.empty() ? "" : " ", path.string(), fault));
 }
 
 LayoutGame::LayoutGame(const ItemDataLevel& layout, const PlayOptions& options)

@@ -40,7 +40,7 @@ struct PlayResult {
     bool ReachedGoal() const { return secondsToGoal.has_value(); }
 };
 
-/// A level file; throws if it cannot be read or parsed.
+/// A level file; throws a `std::runtime_error` that names the file if it cannot be read or parsed.
 Game::ItemDataLevel ReadLayout(const std::filesystem::path& file);
 
 /// From "WxH"; throws for anything else.
@@ -49,6 +49,18 @@ engine::PixelSize ParseSize(const std::string& size);
 /// Unless `holds`, throws the `std::invalid_argument` that the program reports as bad usage: one line
 /// such as "--plays 0: expected at least 1", and status 2.
 void RequireOption(bool holds, std::string_view option, long long value, std::string_view expected);
+
+/// What a path on the command line must name.
+enum class PathKind {
+    File,
+    Folder,
+    /// A folder, or nothing yet: the command makes it.
+    FolderToMake,
+};
+
+/// Unless `path` is of `kind`, throws the same bad usage as `RequireOption`, naming the option (if the path
+/// is none's value) and the path: "--levels asets/levels: does not exist", "--out a.png: is not a folder".
+void RequirePath(std::string_view option, const std::filesystem::path& path, PathKind kind);
 
 /// Plays one layout as the given level of a run, in the whole game on a data folder of its own, without
 /// boosters, until the level's clock runs out or its map is empty.

@@ -13,9 +13,17 @@ void Shoot(const std::vector<std::filesystem::path>& layouts, const std::filesys
     const engine::PixelSize window = ParseSize(size);
     options.width = window.width;
     options.height = window.height;
+    RequirePath("--out", folder, PathKind::FolderToMake);
+    for (const std::filesystem::path& file : layouts)
+        RequirePath("", file, PathKind::File);
+    // Before any picture is taken.
+    std::vector<Game::ItemDataLevel> read;
+    for (const std::filesystem::path& file : layouts)
+        read.push_back(ReadLayout(file));
     std::filesystem::create_directories(folder);
-    for (const std::filesystem::path& file : layouts) {
-        LayoutGame game(ReadLayout(file), options);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const std::filesystem::path& file = layouts[i];
+        LayoutGame game(read[i], options);
         game.OpenLevel();
         game.Drive().Wait(1);
         game.Drive().Shot(folder / (file.stem().string() + ".png"));
