@@ -1,5 +1,7 @@
+#include "Game/Configs/GameConfigs.h"
 #include "Game/Configs/Names.h"
 #include "Game/GamePlay/DataHelper.h"
+#include "Game/Manager/Times/IManagerDailyReward.h"
 #include "Game/Manager/Wallet/IPurchaseManager.h"
 #include "Game/Manager/Wallet/PurchasableDatabase.h"
 #include "Game/UI/Popups/Popup.h"
@@ -73,10 +75,7 @@ protected:
 
     /// A level at `StartLevel` on a tester's device, brought to `moment`, with rubies enough for a pass.
     void OpenAt(Moment moment, std::vector<ItemData> items = {Spare()}) {
-        options.beforeBoot = [] {
-            JsonDataManager().Set(Encryption::Obfuscate("is_validated_device"), true);
-        };
-        Open(std::move(items));
+        OpenOnATestersDevice(std::move(items));
         CurrentRun().levelIndex = StartLevel;
         // A loan is for the level that begins with it.
         if (moment == Moment::MinerOffer)
@@ -84,6 +83,13 @@ protected:
         Reopen();
         Profile().ruby = 5;
         Reach(moment);
+    }
+
+    void OpenOnATestersDevice(std::vector<ItemData> items = {Spare()}) {
+        options.beforeBoot = [] {
+            JsonDataManager().Set(Encryption::Obfuscate("is_validated_device"), true);
+        };
+        Open(std::move(items));
     }
 
     void Reach(Moment moment) {
@@ -188,6 +194,45 @@ TEST_F(TesterCommandsTest, SkipLevelRightAfterTheLastDeliveryPassesNoSecondLevel
     Drive().Wait(3);
     EXPECT_EQ(Books::Now(), expected);
     EXPECT_FALSE(Drive().Find("boardWin"));
+}
+
+TEST_F(TesterCommandsTest, SkipLevelTakesBackTheLoanAndTheBoostersOfTheLevelItSkips) {
+    using enum MarketBoosterTag;
+    OpenOnATestersDevice();
+    CurrentRun().levelIndex = StartLevel;
+    CurrentRun().itemsBoughtInMarket = {Watch, Lucky};
+    Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Yeti);
+    Reopen();
+    ASSERT_EQ(Profile().selectingMiner, MinerTag::Yeti);
+    ASSERT_TRUE(Profile().luckyClover);
+    Books expected = Books::Now();
+    ++expected.level;
+    const int played = Profile().totalLevelPlayed;
+    Type("Skip Level");
+    Drive().Wait(6);
+    KillAndRestart();
+    Drive().Until(Names::SceneMenu);
+    Resolve<IManagerDailyReward>().HourlyGiftShowed();
+    EXPECT_EQ(Books::Now(), expected);
+    EXPECT_EQ(Profile().totalLevelPlayed, played);
+    EXPECT_TRUE(Profile().trialSkin.empty());
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Classic);
+    EXPECT_TRUE(CurrentRun().itemsBoughtInMarket.empty());
+
+    // Between levels, what was bought is for the level that is skipped, and the loan for the one played.
+    Resolve<IPurchaseManager>().TrialMinerSkin(MinerTag::Panda);
+    Play("tap SceneMenu/btnPlay\nuntil SceneMarket\nwait 1");
+    CurrentRun().itemsBoughtInMarket = {Watch, Lucky};
+    expected = Books::Now();
+    ++expected.level;
+    Type("Skip Level");
+    Drive().Wait(6);
+    EXPECT_EQ(Books::Now(), expected);
+    EXPECT_EQ(Profile().trialSkin, std::vector{MinerTag::Panda});
+    Reopen();
+    EXPECT_LE(CurrentRun().time, GameConfigs::LvBaseTime);
+    EXPECT_FALSE(Profile().luckyClover);
+    EXPECT_EQ(Profile().selectingMiner, MinerTag::Panda);
 }
 
 TEST_F(TesterCommandsTest, ADifficultyReloadsTheLevelAloneAndPaysNothing) {

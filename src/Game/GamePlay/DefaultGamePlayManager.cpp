@@ -199,8 +199,10 @@ void DefaultGamePlayManager::ExitGame() {
 }
 
 void DefaultGamePlayManager::EndLevel() {
-    if (_level)
-        Close(GameStateType::GameOver);
+    if (!_level)
+        return DefaultGamePlayLevelControl::TakeBackBoosters(_database);
+    Close(GameStateType::GameOver);
+    _level->levelControl.TakeBack();
 }
 
 void DefaultGamePlayManager::Close(GameStateType state) {

@@ -40,8 +40,10 @@ public:
     virtual void Surrender() = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;
-    /// Ends the level at once, wherever it stands, for a tester's command that leaves or replaces it. The
-    /// run is left as it is.
+    /// Ends the level at once, wherever it stands, for a tester's command that skips it. It takes back what
+    /// the level was given, as a win or a loss does: the loans that it began with, if it has not ended
+    /// already, and the boosters bought for it, which between levels are those of the level to come. It
+    /// pays nothing and leaves the run's level as it is.
     virtual void EndLevel() = 0;
 };
 

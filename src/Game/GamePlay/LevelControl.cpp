@@ -150,7 +150,7 @@ void DefaultGamePlayLevelControl::LevelWin() {
     const MinerTag miner = _database.Data().selectingMiner;
     const bool offer = IsUsingTrialMiner();
     AdvanceRun();
-    UpdateSelectingCharacter();
+    TakeBack();
     // Paid with the win, so that no way of leaving the board can lose it.
     _inventory.AddToken(InventoryToken::Gold, reward);
     _database.Save();
@@ -173,7 +173,6 @@ void DefaultGamePlayLevelControl::AdvanceRun() {
     profile.highestScore = std::max(profile.highestScore, run.TotalMoney());
     run.baseMoney = std::min(run.TotalMoney(), LevelPlayData::MaxMoney);
     run.collectedMoney = 0;
-    run.itemsBoughtInMarket.clear();
 }
 
 bool DefaultGamePlayLevelControl::IsUsingTrialMiner() const {
@@ -186,7 +185,7 @@ void DefaultGamePlayLevelControl::FinishWin(int reward) {
 }
 
 void DefaultGamePlayLevelControl::LevelLose() {
-    UpdateSelectingCharacter();
+    TakeBack();
     const int reward = CalculateGoldBarReward(false);
     const int money = _database.LevelData().TotalMoney();
     const int goal = _dataHelper.GetCurrentLevelGoal();
@@ -195,14 +194,19 @@ void DefaultGamePlayLevelControl::LevelLose() {
     _navigation.GoToGameOver(reward, money, goal).Forget();
 }
 
-void DefaultGamePlayLevelControl::UpdateSelectingCharacter() {
+void DefaultGamePlayLevelControl::TakeBack() {
+    TakeBackBoosters(_database);
     const MinerTag digging = _database.Data().selectingMiner;
-    for (const MinerTag miner : _levelLoans)
+    for (const MinerTag miner : std::exchange(_levelLoans, {}))
         _purchaseManager.ReturnTrialMinerSkin(miner);
     // Taking a loan back puts the plain miner to work. When the loan was not the one at work, the
     // player's own miner, or one borrowed for the next level, goes on working.
     if (_database.Data().selectingMiner != digging)
         _inventory.ActiveMinerSkin(digging);
+}
+
+void DefaultGamePlayLevelControl::TakeBackBoosters(IDatabaseManager& database) {
+    database.LevelData().itemsBoughtInMarket.clear();
 }
 
 void DefaultGamePlayLevelControl::SaveLevel() {

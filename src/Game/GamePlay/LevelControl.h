@@ -47,6 +47,12 @@ public:
     void LevelLose() override;
     std::vector<Ref<IItem>> Prepare(std::shared_ptr<IItemObserver> itemObserver) override;
     void SaveLevel() override;
+    /// Takes back what the level was given, as it ends however it ends (won, lost or skipped): the loans
+    /// it began with, whoever wears what by now, and the boosters bought for it. Only the first call acts
+    /// on the loans.
+    void TakeBack();
+    /// The same between levels, where no level has begun with the loans: only the boosters go.
+    static void TakeBackBoosters(IDatabaseManager& database);
 
 private:
     void ApplyBoosters();
@@ -63,8 +69,6 @@ private:
     void AdvanceRun();
     bool IsUsingTrialMiner() const;
     void FinishWin(int reward);
-    /// Ends the loans this level was begun with, whoever wears what by now.
-    void UpdateSelectingCharacter();
 
     IObserverManager<GamePlayObserver>& _dispatcher;
     IManagerPrefab& _managerPrefab;

@@ -124,14 +124,12 @@ void DefaultCheatManager::OnReceived(const Message& message) {
 }
 
 void DefaultCheatManager::SkipLevel() {
-    const bool leaves = MayLeaveScene();
     // Or what the level has scheduled, such as its time-out, would still run over the menu.
-    if (leaves)
-        Resolve<IGamePlayManager>().EndLevel();
+    Resolve<IGamePlayManager>().EndLevel();
     int& level = _database->LevelData().levelIndex;
     level = std::min(level + 1, LevelPlayData::MaxLevel);
     _database->Save();
-    if (leaves)
+    if (MayLeaveScene())
         SceneHelper::LoadScene(Names::SceneMenu);
 }
 
