@@ -92,6 +92,17 @@ protected:
         Open(std::move(items));
     }
 
+    /// The menu, as a launch opens it on a tester's device with the run at `StartLevel`. Its Free Gifts
+    /// popup opens by itself a second later.
+    void OpenMenu() {
+        OpenOnATestersDevice();
+        CurrentRun().levelIndex = StartLevel;
+        Profile().highestLevel = StartLevel;
+        Resolve<IDatabaseManager>().Save();
+        Restart();
+        Drive().Until(Names::SceneMenu);
+    }
+
     void Reach(Moment moment) {
         switch (moment) {
         case Moment::MidLevel:
@@ -233,6 +244,27 @@ TEST_F(TesterCommandsTest, SkipLevelTakesBackTheLoanAndTheBoostersOfTheLevelItSk
     EXPECT_LE(CurrentRun().time, GameConfigs::LvBaseTime);
     EXPECT_FALSE(Profile().luckyClover);
     EXPECT_EQ(Profile().selectingMiner, MinerTag::Panda);
+}
+
+TEST_F(TesterCommandsTest, ACommandThatLeavesTheMenuLeavesNoneOfItsPopups) {
+    for (const bool startsALevel : {true, false}) {
+        SCOPED_TRACE(startsALevel ? "a difficulty" : "a skip");
+        OpenMenu();
+        Play("until PopupHourlyGift/btnClaim\nwait 1");
+        Books expected = Books::Now();
+        expected.level += startsALevel ? 0 : 1;
+        if (startsALevel) {
+            Type("CheatDifficult\t3");
+            Await(Playing, 8);
+        } else {
+            Type("Skip Level");
+        }
+        Drive().Wait(3);
+        EXPECT_EQ(Popup::GetStackCount(), 0);
+        EXPECT_FALSE(Drive().Find("PopupHourlyGift"));
+        EXPECT_EQ(Books::Now(), expected);
+        Uninstall();
+    }
 }
 
 TEST_F(TesterCommandsTest, ADifficultyReloadsTheLevelAloneAndPaysNothing) {

@@ -74,8 +74,8 @@ bool DefaultGamePlayManager::Allows(bool (IGameState::*guard)() const) const {
 }
 
 Task<> DefaultGamePlayManager::StartNewGame() {
-    if (_level)
-        Close(GameStateType::GameOver);
+    // Also the first level of the process: a tester's command starts it over any screen and its popups.
+    Close(GameStateType::GameOver);
     _level = std::make_unique<Level>(*this);
     const Ref<Level> level = *_level;
     co_await level->navigation.GoToGameScene(_dataHelper.GetCurrentLevelGoal());
@@ -199,15 +199,18 @@ void DefaultGamePlayManager::ExitGame() {
 }
 
 void DefaultGamePlayManager::EndLevel() {
-    if (!_level)
-        return DefaultGamePlayLevelControl::TakeBackBoosters(_database);
     Close(GameStateType::GameOver);
-    _level->levelControl.TakeBack();
+    if (_level)
+        _level->levelControl.TakeBack();
+    else
+        DefaultGamePlayLevelControl::TakeBackBoosters(_database);
 }
 
 void DefaultGamePlayManager::Close(GameStateType state) {
-    _level->gameState.SetState(state);
-    _level->scheduler.Destroy();
+    if (_level) {
+        _level->gameState.SetState(state);
+        _level->scheduler.Destroy();
+    }
     _managerSound.StopSfx(AudioFileName::Last10S);
     // After the state, so that what they answer as they go finds the level ended.
     Resolve<IPopupManager>().DismissAll();

@@ -53,7 +53,8 @@ private:
     void OnNoMoreItem();
     void TimeOut();
     bool PayForPass(SkipLevelType type);
-    /// Ends the level for good: its delayed actions, its alarm and the popups still open over it go.
+    /// Ends the level for good: its delayed actions, its alarm and the popups still open over it go. Without
+    /// a level, the popups of the screen that is left go all the same.
     void Close(GameStateType state);
 
     IDatabaseManager& _database;
