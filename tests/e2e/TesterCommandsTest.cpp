@@ -55,16 +55,17 @@ struct Books {
     int ruby;
     int level;
     int baseMoney;
+    int tickets;
 
     static Books Now() {
         IDatabaseManager& saves = Resolve<IDatabaseManager>();
         return {saves.Data().gold, saves.Data().ruby, saves.LevelData().levelIndex,
-                saves.LevelData().baseMoney};
+                saves.LevelData().baseMoney, saves.Data().spinTicket};
     }
     bool operator==(const Books&) const = default;
     friend void PrintTo(const Books& books, std::ostream* out) {
-        *out << fmt::format("gold {} ruby {} level {} base money {}", books.gold, books.ruby, books.level,
-                            books.baseMoney);
+        *out << fmt::format("gold {} ruby {} level {} base money {} tickets {}", books.gold, books.ruby,
+                            books.level, books.baseMoney, books.tickets);
     }
 };
 
@@ -147,6 +148,16 @@ protected:
             Play("until boardNextGoal");
             break;
         }
+    }
+
+    /// Adds what the claim dialog on screen shows.
+    void AddClaimed(Books& books) {
+        Drive().Until("PopupConfirm");
+        for (const auto& [panel, label, count] : {std::tuple{"claimGold", "txtGoldAmount", &books.gold},
+                                                  {"claimRuby", "txtRubyAmount", &books.ruby},
+                                                  {"objClaimTicket", "txtTicketAmount", &books.tickets}})
+            if (Drive().Find(fmt::format("PopupConfirm/{}", panel)))
+                *count += std::stoi(Drive().Text(label).substr(1));
     }
 
     static void RunOutOfTimeAtTheGoal() {
@@ -297,6 +308,83 @@ TEST_F(TesterCommandsTest, AVideoOnItsWayPassesNoLevelThatACommandReplaced) {
     EXPECT_EQ(CurrentRun().levelIndex, StartLevel);
     EXPECT_EQ(CurrentRun().reviveRubyCost, cost);
     EXPECT_EQ(Manager().CurrentGameState(), Playing);
+}
+
+TEST_F(TesterCommandsTest, AVideoWatchedToItsEndPaysOnceWhateverACommandDoesMeanwhile) {
+    /// A rewarded video, and what watching it to its end adds.
+    struct Video {
+        const char* name;
+        std::function<void()> reach;
+        const char* button;
+        std::function<void(Books&)> pay;
+        /// The reward is shown in the claim dialog.
+        bool claimed = true;
+    };
+    const auto quietMenu = [this] {
+        OpenMenu();
+        Resolve<IManagerDailyReward>().HourlyGiftShowed();
+    };
+    int share = 0;
+    HourlyGiftReward gift;
+    const Video videos[] = {
+        {"the menu's", quietMenu, "btnWatchAdTakeGold",
+         [](Books& books) { books.gold += GameConfigs::AdRewardGold; }},
+        {"the win board's",
+         [&] {
+             OpenAt(Moment::WinBoard);
+             share = std::stoi(Drive().Text("txtReward"));
+         },
+         "btnAdReward", [&](Books& books) { books.gold += share; }, false},
+        {"the hourly gift's",
+         [&] {
+             OpenMenu();
+             Play("tap PopupHourlyGift/btnClaim\ntap PopupConfirm/btnOk\nuntil-gone PopupConfirm");
+             gift = Resolve<IManagerDailyReward>().GetHourlyGift();
+         },
+         "btnClaimMore",
+         [&](Books& books) {
+             (gift.token == InventoryToken::Ruby ? books.ruby : books.gold) += gift.amount;
+         }},
+        {"the wheel's",
+         [&] {
+             quietMenu();
+             Resolve<IManagerDailyReward>().GetFreeLuckyWheelTicket();
+             Profile().spinTicket = 0;
+             // After an interstitial, if one is ready.
+             Drive().Tap("btnLuckyWheel");
+             (void)Drive().RunUntil(
+                 [&] { return Drive().Find("HouseAd") || Drive().Find("PopupLuckyWheel"); });
+             if (Drive().Find("HouseAd"))
+                 Play("tap HouseAd/btnSkip\nuntil-gone HouseAd");
+             Play("until PopupLuckyWheel\nwait 1");
+         },
+         "btnSpinByAd", [this](Books& books) { AddClaimed(books); }},
+        // The level that a command ended is not passed.
+        {"the continue popup's", [this] { OpenAt(Moment::ContinuePopup); }, "PopupContinue/btnAd",
+         [](Books&) {}, false},
+    };
+    for (const Video& video : videos) {
+        for (const bool watched : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} video, {}", video.name, watched ? "watched" : "skipped"));
+            video.reach();
+            // Or the menu that the command opens would offer it.
+            Resolve<IManagerDailyReward>().HourlyGiftShowed();
+            Books expected = Books::Now();
+            ++expected.level;
+            Drive().Tap(video.button, 3);
+            Drive().Until("HouseAd/btnSkip");
+            Type("Skip Level");
+            Play("wait 1\npause-app\nresume-app");
+            Play(watched ? "until HouseAd/btnDone\ntap HouseAd/btnDone" : "tap HouseAd/btnSkip");
+            Play("until-gone HouseAd\nwait 4");
+            if (watched)
+                video.pay(expected);
+            EXPECT_EQ(Books::Now(), expected);
+            EXPECT_TRUE(Drive().Find(Names::SceneMenu));
+            EXPECT_EQ(Popup::GetStackCount(), watched && video.claimed ? 1 : 0);
+            Uninstall();
+        }
+    }
 }
 
 TEST_F(TesterCommandsTest, CommandsThatStayLeaveTheMomentAsItWas) {

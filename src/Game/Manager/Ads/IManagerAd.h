@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Prelude.h"
+#include "engine/core/Signal.h"
 #include "framework/IService.h"
 
 namespace Game {
@@ -16,6 +17,12 @@ public:
     virtual Task<> ShowInterstitial() = 0;
     /// Whether the video was watched to the end.
     virtual Task<bool> ShowVideoReward() = 0;
+
+    /// Shows a rewarded video and, if it was watched to the end, runs `reward` before whoever awaits the
+    /// answer hears it. This task is not the screen's that offers the video: a video that was watched pays
+    /// once even if that screen has gone meanwhile, as a tester's command may take it away, so `reward`
+    /// reaches a screen only through a `Ref`.
+    Task<bool> PayForVideo(Action reward);
 };
 
 /// Shows nothing, and grants every reward.

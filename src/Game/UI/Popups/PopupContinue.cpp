@@ -42,18 +42,19 @@ void PopupContinue::UpdateUI() {
 }
 
 Routine PopupContinue::PassByVideo() {
-    bool watched = false;
-    {
-        // No other choice may overtake a video that is on its way.
-        SetPreventHiding(true);
-        const ScopeExit unlock([self = Ref(*this)] {
-            if (self)
-                self->SetPreventHiding(false);
-        });
-        watched = co_await _managerAd->ShowVideoReward();
-    }
-    if (watched)
-        Decide(_onWinByAds);
+    // No other choice may overtake a video that is on its way.
+    SetPreventHiding(true);
+    const ScopeExit unlock([self = Ref(*this)] {
+        if (self)
+            self->SetPreventHiding(false);
+    });
+    // If the popup has gone, so has the level that it stood for: no other level is passed.
+    co_await _managerAd->PayForVideo([self = Ref(*this)] {
+        if (!self)
+            return;
+        self->SetPreventHiding(false);
+        self->Decide(self->_onWinByAds);
+    });
 }
 
 void PopupContinue::Decide(Action& outcome) {

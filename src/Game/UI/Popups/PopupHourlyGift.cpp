@@ -60,15 +60,23 @@ Routine PopupHourlyGift::Claim() {
     const ScopeExit unlock([this] { SetLockUI(false); });
     const bool isFree = _dailyReward->GetHourlyGiftIndex() == 0;
     const HourlyGiftReward gift = _dailyReward->GetHourlyGift();
-    if (isFree || co_await _managerAd->ShowVideoReward())
+    if (isFree)
         ReceiveReward(gift);
+    else
+        co_await _managerAd->PayForVideo([popup = Ref(*this), gift] { ReceiveReward(popup, gift); });
 }
 
 void PopupHourlyGift::ReceiveReward(HourlyGiftReward gift) {
-    _dailyReward->Claim(DailyReward::HourlyGift);
-    UpdateUI();
-    UpdateTime();
-    _managerSound->PlaySfx(AudioFileName::Score2);
+    ReceiveReward(*this, gift);
+}
+
+void PopupHourlyGift::ReceiveReward(Ref<PopupHourlyGift> popup, HourlyGiftReward gift) {
+    Resolve<IManagerDailyReward>().Claim(DailyReward::HourlyGift);
+    if (popup) {
+        popup->UpdateUI();
+        popup->UpdateTime();
+    }
+    Resolve<IManagerSound>().PlaySfx(AudioFileName::Score2);
     Popup::Create<PopupConfirm>().ShowClaim(gift.token, gift.amount);
 }
 

@@ -51,6 +51,8 @@ protected:
 
 private:
     Routine Claim();
+    /// Also when the popup has gone during the video that pays for the gift.
+    static void ReceiveReward(Ref<PopupHourlyGift> popup, HourlyGiftReward gift);
     void SetLockUI(bool locked);
 
     Inject<IManagerDailyReward> _dailyReward;

@@ -72,14 +72,22 @@ void PopupLuckyWheel::OnBtnSpinByAdPressed() {
 }
 
 Routine PopupLuckyWheel::SpinByVideo() {
-    bool watched = false;
-    {
-        SetLockUI(true);
-        const ScopeExit unlock([this] { SetLockUI(false); });
-        watched = co_await _managerAd->ShowVideoReward();
-    }
-    if (watched)
-        Spin(PaymentMethod::RewardedAd, 1);
+    SetLockUI(true);
+    // A spin that the video pays for keeps the wheel locked until its prize shows.
+    bool paid = false;
+    const ScopeExit unlock([this, &paid] {
+        if (!paid)
+            SetLockUI(false);
+    });
+    paid = co_await _managerAd->PayForVideo([wheel = Ref(*this), &dailyReward = *_dailyReward] {
+        if (wheel) {
+            wheel->SetLockUI(false);
+            wheel->Spin(PaymentMethod::RewardedAd, 1);
+        } else if (const std::optional<LuckySpinReward> prize =
+                       dailyReward.Spin(PaymentMethod::RewardedAd, 1)) {
+            ShowPrize(*prize);
+        }
+    });
 }
 
 bool PopupLuckyWheel::Spin(PaymentMethod paymentMethod, int amount) {
@@ -157,14 +165,18 @@ void PopupLuckyWheel::SpinCompleted() {
 }
 
 void PopupLuckyWheel::ShowReward() {
-    _managerSound->PlaySfx(AudioFileName::Score2);
     RefreshUi();
     SetLockUI(false);
+    ShowPrize(_rewardDetail);
+}
+
+void PopupLuckyWheel::ShowPrize(const LuckySpinReward& reward) {
+    Resolve<IManagerSound>().PlaySfx(AudioFileName::Score2);
     PopupConfirm& claim = Popup::Create<PopupConfirm>();
-    if (const LuckySpinRewardToken* prize = _rewardDetail.AsToken())
+    if (const LuckySpinRewardToken* prize = reward.AsToken())
         claim.ShowClaim(prize->RewardToken, prize->RewardAmount);
     else
-        claim.ShowClaim(_rewardDetail.AsMiner()->RewardMiner);
+        claim.ShowClaim(reward.AsMiner()->RewardMiner);
 }
 
 void PopupLuckyWheel::SetLockUI(bool locked) {

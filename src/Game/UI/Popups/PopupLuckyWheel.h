@@ -53,6 +53,8 @@ private:
     void RunStrip();
     void MoveStrip(float distance);
     void ShowReward();
+    /// In the claim dialog; also when the wheel has gone during the video that paid for the spin.
+    static void ShowPrize(const LuckySpinReward& reward);
 
     Inject<IManagerDailyReward> _dailyReward;
     Inject<IDatabaseManager> _database;

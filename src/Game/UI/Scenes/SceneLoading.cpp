@@ -39,7 +39,7 @@ Task<> SceneLoading::StartLoading(SceneFlow next, std::function<Task<>()> onAfte
 
 void SceneLoading::OnBtnClaimRewardPressed() {
     if (CanClaim())
-        Claim(0);
+        Claim();
 }
 
 void SceneLoading::OnBtnVideoRewardedPressed() {
@@ -78,13 +78,14 @@ Routine SceneLoading::LoadScene(std::string sceneName) {
 }
 
 Routine SceneLoading::ClaimByVideo() {
-    if (co_await _managerAd->ShowVideoReward())
-        Claim(GameConfigs::AdRewardMultiplier - 1);
+    // On top of the share that the level has paid.
+    const int extra = (GameConfigs::AdRewardMultiplier - 1) * _goldBarRewarded;
+    if (co_await _managerAd->PayForVideo(
+            [&inventory = *_inventory, extra] { inventory.AddToken(InventoryToken::Gold, extra); }))
+        Claim();
 }
 
-void SceneLoading::Claim(int extraShares) {
-    if (extraShares > 0)
-        _inventory->AddToken(InventoryToken::Gold, extraShares * _goldBarRewarded);
+void SceneLoading::Claim() {
     _nextSceneTask.Complete(Names::SceneMarket);
 }
 

@@ -51,8 +51,8 @@ private:
     Routine LoadScene(std::string sceneName);
     Routine ClaimByVideo();
     bool CanClaim() const { return !_nextSceneTask.IsDone() && !_video.IsRunning(); }
-    /// Moves on to the market, paying this many shares of the reward on top of the one already paid.
-    void Claim(int extraShares);
+    /// Moves on to the market.
+    void Claim();
     Task<> Preload(std::string sceneName) const;
 
     Inject<IDatabaseManager> _database;

@@ -192,11 +192,11 @@ void SceneMenu::OnBtnWatchAdsTakeGoldPressed() {
 
 Routine SceneMenu::TakeGoldByVideo() {
     const ScopeExit unlock([this] { _lockUI = false; });
-    if (!co_await _managerAd->ShowVideoReward())
-        co_return;
-    _inventory->AddToken(InventoryToken::Gold, GameConfigs::AdRewardGold);
-    _managerSound->PlaySfx(AudioFileName::Score2);
-    Popup::Create<PopupConfirm>().ShowClaim(InventoryToken::Gold, GameConfigs::AdRewardGold);
+    co_await _managerAd->PayForVideo([&inventory = *_inventory, &sound = *_managerSound] {
+        inventory.AddToken(InventoryToken::Gold, GameConfigs::AdRewardGold);
+        sound.PlaySfx(AudioFileName::Score2);
+        Popup::Create<PopupConfirm>().ShowClaim(InventoryToken::Gold, GameConfigs::AdRewardGold);
+    });
 }
 
 } // namespace Game

@@ -76,12 +76,12 @@ Task<> ShopMinerPackage::BorrowForVideo(Ref<ShopMinerPackage> card, MinerTag tag
         if (card)
             card->_lockUI = false;
     });
-    if (!co_await card->_managerAd->ShowVideoReward())
-        co_return;
-    Resolve<IPurchaseManager>().TrialMinerSkin(tag);
-    Resolve<IManagerSound>().PlaySfx(AudioFileName::Score2);
-    if (card)
-        card->UpdateState();
+    co_await card->_managerAd->PayForVideo([card, tag] {
+        Resolve<IPurchaseManager>().TrialMinerSkin(tag);
+        Resolve<IManagerSound>().PlaySfx(AudioFileName::Score2);
+        if (card)
+            card->UpdateState();
+    });
 }
 
 void ShopMinerPackage::OnBtnSelect() {

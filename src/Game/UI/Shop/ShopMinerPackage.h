@@ -55,7 +55,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Not a routine: a video that was watched pays even if the card is gone by then.
+    /// Not a routine, so that it unlocks the card only if the card is still there.
     static Task<> BorrowForVideo(Ref<ShopMinerPackage> card, MinerTag tag);
 
     void UpdateState();

@@ -20,16 +20,6 @@ bool Exchange(const PurchasableItemPackage& package, IPurchaseManager& purchases
     return true;
 }
 
-/// Not the card's routine: a video that was watched pays even if the card is gone by then. The package
-/// and the services belong to the engine, which outlives every task on its loop.
-// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
-Task<> ExchangeForVideo(const PurchasableItemPackage& package, IManagerAd& ads, IPurchaseManager& purchases,
-                        IManagerSound& sound) {
-    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
-    if (co_await ads.ShowVideoReward())
-        Exchange(package, purchases, sound);
-}
-
 } // namespace
 
 void ShopGoldPackage::OnCreate() {
@@ -45,8 +35,13 @@ void ShopGoldPackage::SetData(const PurchasableItemPackage& package) {
 }
 
 void ShopGoldPackage::OnBtnBuyPressed() {
+    // The package and the services belong to the engine, which outlives every task on its loop.
     if (_package->paymentMethod == PaymentMethod::RewardedAd || _package->price == 0)
-        ExchangeForVideo(*_package, *_managerAd, *_purchaseManager, *_managerSound).Forget();
+        _managerAd
+            ->PayForVideo([&package = *_package, &purchases = *_purchaseManager, &sound = *_managerSound] {
+                Exchange(package, purchases, sound);
+            })
+            .Forget();
     else if (!Exchange(*_package, *_purchaseManager, *_managerSound))
         PopupShop::OfferMore(_package->paymentMethod, *_managerLanguages);
 }
