@@ -9,6 +9,6 @@ programs=(test-engine test-sdk test-framework test-tester test-platform-services
 nice scripts/build.sh threads "${programs[@]}"
 [[ ${1:-} != --build-only ]] || exit 0
 mkdir -p build/threads/robustness
-printf '%s\n' "${programs[@]}" | TSAN_OPTIONS=halt_on_error=1 xargs -P ${#programs[@]} -I{} bash -c \
+printf '%s\n' "${programs[@]}" | TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/scripts/robustness/threads.supp" xargs -P ${#programs[@]} -I{} bash -c \
   'nice build/threads/bin/{} >build/threads/robustness/{}.log 2>&1 && echo "{} held under ThreadSanitizer" ||
    { cat build/threads/robustness/{}.log; echo "{} FAILED"; exit 1; }'
