@@ -3,12 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ScopeExit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -19,12 +22,12 @@ namespace fs = std::filesystem;
     throw std::system_error(error, std::generic_category(), path.string());
 }
 
-/// Whatever stands at `path`, a link planted there above all, is removed rather than written through:
-/// the file is our own new one, or the open fails.
-int OpenNew(const fs::path& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+/// Whatever stands at `name` in `folder`, a link planted there above all, is removed rather than written
+/// through: the file is our own new one, or the open fails.
+int OpenNew(int folder, const char* name) {
+    if (unlinkat(folder, name, 0) != 0 && errno != ENOENT)
         return -1;
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 /// Makes a system call, again if a signal interrupts it, and throws if it fails.
@@ -64,11 +67,17 @@ struct Descriptor {
     int fd;
 };
 
-void WriteSynced(const fs::path& path, std::string_view contents) {
-    Descriptor file(Step(FileStep::Open, path, [&] { return OpenNew(path); }));
+/// Each write is made through `step`, which makes the call and throws if it fails.
+template <class Stepper>
+void WriteAll(int fd, std::string_view contents, Stepper step) {
     while (!contents.empty())
-        contents.remove_prefix(static_cast<std::size_t>(
-            Step(FileStep::Write, path, [&] { return write(file.fd, contents.data(), contents.size()); })));
+        contents.remove_prefix(
+            static_cast<std::size_t>(step([&] { return write(fd, contents.data(), contents.size()); })));
+}
+
+void WriteSynced(const fs::path& path, std::string_view contents) {
+    Descriptor file(Step(FileStep::Open, path, [&] { return OpenNew(AT_FDCWD, path.c_str()); }));
+    WriteAll(file.fd, contents, [&](auto call) { return Step(FileStep::Write, path, call); });
     Step(FileStep::Sync, path, [&] { return fsync(file.fd); });
     Step(FileStep::Close, path, [&] { return close(std::exchange(file.fd, -1)); });
 }
@@ -132,6 +141,78 @@ fs::path SetAside(const fs::path& path) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     Step(FileStep::Rename, path, [&] { return std::rename(path.c_str(), aside.c_str()); });
     return aside;
+}
+
+bool IsPlanted(const fs::path& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+AppendedFile::AppendedFile(const fs::path& path)
+    : _path(path),
+      // Without O_NONBLOCK, a pipe in the file's place would hang the game until something read it.
+      _fd(Checked(path, [&] {
+          return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                      0644);
+      })) {
+    struct stat status{};
+    if (fstat(_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(_fd);
+        Fail(EINVAL, path);
+    }
+}
+
+AppendedFile::AppendedFile(AppendedFile&& other) noexcept
+    : _path(std::move(other._path)), _fd(std::exchange(other._fd, -1)) {}
+
+AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept {
+    std::swap(_path, other._path);
+    std::swap(_fd, other._fd);
+    return *this;
+}
+
+AppendedFile::~AppendedFile() {
+    if (_fd >= 0)
+        close(_fd);
+}
+
+std::uintmax_t AppendedFile::Size() const {
+    struct stat status{};
+    Checked(_path, [&] { return fstat(_fd, &status); });
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+void AppendedFile::Append(std::string_view bytes) {
+    WriteAll(_fd, bytes, [&](auto call) { return Checked(_path, call); });
+}
+
+void AppendedFile::CutTo(std::uintmax_t size) {
+    if (Size() > size)
+        Checked(_path, [&] { return ftruncate(_fd, static_cast<off_t>(size)); });
+}
+
+void WriteFileBelow(const fs::path& folder, const fs::path& relative, std::string_view contents) {
+    const fs::path path = folder / relative;
+    const auto names = std::vector<fs::path>(relative.begin(), relative.end());
+    if (relative.is_absolute() || names.empty() || std::ranges::count(names, "..") != 0)
+        Fail(EINVAL, path);
+    Descriptor at(Checked(path, [&] { return open(folder.c_str(), O_DIRECTORY | O_CLOEXEC); }));
+    for (const fs::path& name : std::span(names).first(names.size() - 1)) {
+        if (mkdirat(at.fd, name.c_str(), 0755) != 0 && errno != EEXIST)
+            Fail(errno, path);
+        Descriptor inner(
+            Checked(path, [&] { return openat(at.fd, name.c_str(), O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
+        std::swap(at.fd, inner.fd);
+    }
+    const char* name = names.back().c_str();
+    Descriptor file(Checked(path, [&] { return OpenNew(at.fd, name); }));
+    try {
+        WriteAll(file.fd, contents, [&](auto call) { return Checked(path, call); });
+        Checked(path, [&] { return close(std::exchange(file.fd, -1)); });
+    } catch (const std::system_error&) {
+        unlinkat(at.fd, name, 0);
+        throw;
+    }
 }
 
 } // namespace engine
