@@ -1,4 +1,5 @@
 #include "support/Journal.h"
+#include "support/PlantedPipe.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -27,6 +28,17 @@ TEST_F(AnalyticsJournalTest, ALevelWithAVideoLeavesItsEventsInOrder) {
                     R"(track_ad {"ad_format":"rewarded","ad_result":"completed","message":"",)" + inGame,
                     "conversion_watch_rewarded_ads {" + inGame, screen("PopupContinue"), screen("SceneGame"),
                     noScreen, screen("SceneLoading"), R"(level_end {"success":"False",)" + level));
+}
+
+TEST_F(AnalyticsJournalTest, APipePlantedAtTheJournalDoesNotStopTheGame) {
+    const support::PlantedPipe pipe(dataDir.Path() / "analytics.jsonl");
+    Start();
+    Play("until SceneGame");
+
+    ASSERT_FALSE(pipe.OutlivedPatience()) << "The game waited on the pipe";
+    EXPECT_EQ(std::filesystem::status(dataDir.Path() / "analytics.jsonl.damaged").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_THAT(support::JournalEvents(), Contains(StartsWith("screen_view ")));
 }
 
 } // namespace

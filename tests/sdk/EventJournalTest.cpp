@@ -1,13 +1,18 @@
 #include "sdk/analytics/EventJournal.h"
 
+#include "engine/storage/Files.h"
+
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
 #include "support/Journal.h"
+#include "support/PlantedPipe.h"
 
 namespace sdk {
 namespace {
 
 using namespace testing;
+using engine::ReadFile;
+using engine::ReplaceFile;
 using support::JournalEvents;
 namespace fs = std::filesystem;
 
@@ -57,6 +62,55 @@ TEST_F(EventJournalTest, AShortWriteOnAFullDiskIsCutOffBeforeTheNextEvent) {
 
     EXPECT_THAT(JournalEvents(), ElementsAre("first {}", "next {}"));
     EXPECT_TRUE(Logged("Cannot write"));
+}
+
+TEST_F(EventJournalTest, WhatIsPlantedAtItsNamesIsNeitherWrittenThroughNorWaitedOn) {
+    const support::TemporaryFolder outside;
+    ReplaceFile(outside.Path() / "theirs", "theirs");
+    const std::pair<const char*, std::function<void(const fs::path&)>> plantings[] = {
+        {"a link to a file outside", [&](auto& at) { fs::create_symlink(outside.Path() / "theirs", at); }},
+        {"a link to a folder outside", [&](auto& at) { fs::create_directory_symlink(outside.Path(), at); }},
+        {"a named pipe", {}},
+    };
+    for (const char* name : {"analytics.jsonl", "analytics.1.jsonl"})
+        for (const auto& [planted, plant] : plantings) {
+            SCOPED_TRACE(fmt::format("{} at {}", planted, name));
+            for (const auto& entry : fs::directory_iterator(dataDir.Path()))
+                if (entry.path().filename().string().starts_with("analytics"))
+                    fs::remove(entry.path());
+            const fs::path at = dataDir.Path() / name;
+            std::optional<support::PlantedPipe> pipe;
+            if (plant)
+                plant(at);
+            else
+                pipe.emplace(at);
+            const bool isCurrent = name == std::string_view("analytics.jsonl");
+            log.clear();
+
+            EventJournal journal;
+            // The journal moves to analytics.1.jsonl once the third of these does not fit.
+            for (const char* event : {"1", "2", "3"})
+                journal.Append("analytics", event, {{"filler", std::string(isCurrent ? 0 : 400'000, 'x')}});
+
+            EXPECT_FALSE(pipe && pipe->OutlivedPatience()) << "The journal waited on the pipe";
+            if (!fs::is_regular_file(fs::symlink_status(at))) {
+                ADD_FAILURE() << "The journal is not a file of its own";
+                continue;
+            }
+            EXPECT_EQ(ReadFile(outside.Path() / "theirs"), "theirs");
+            EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), {}), 1);
+            const std::vector<std::string> kept = JournalEvents();
+            EXPECT_THAT(kept, Contains(StartsWith("3 ")));
+            EXPECT_EQ(kept.size(), isCurrent ? 3u : 1u);
+            if (isCurrent) {
+                EXPECT_EQ(fs::symlink_status(at.string() + ".damaged").type(),
+                          pipe ? fs::file_type::fifo : fs::file_type::symlink);
+                EXPECT_THAT(log, ElementsAre(HasSubstr("set aside")));
+            } else {
+                EXPECT_THAT(ReadFile(at).value_or(""), StartsWith(R"({"time":)"));
+                EXPECT_THAT(log, IsEmpty());
+            }
+        }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 
-#include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -34,38 +34,53 @@ EventJournal::EventJournal()
 void EventJournal::Append(std::string_view service, std::string_view event,
                           const EventParameters& parameters) {
     const std::string line = ToLine(service, event, parameters);
-    const bool failed = !CutOffTornLine() || !MakeRoom(line.size()) || !Write(line);
+    bool failed = false;
+    try {
+        Write(line);
+    } catch (const std::system_error&) {
+        failed = true;
+    }
     if (failed && !_isFailing)
         engine::Log::Warning("Cannot write {0}; its events are dropped", _path.string());
     _isFailing = failed;
 }
 
-bool EventJournal::MakeRoom(std::size_t bytes) const {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(_path, error);
-    if (error || size + bytes <= MaxBytes)
-        return true;
-    std::filesystem::rename(_path, _previousPath, error);
-    return !error;
-}
-
-bool EventJournal::Write(const std::string& line) {
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(_path, unknown);
-    if (std::ofstream file(_path, std::ios::app | std::ios::binary); file << line << std::flush)
-        return true;
-    _wholeSize = unknown ? 0 : size;
-    CutOffTornLine();
-    return false;
-}
-
-bool EventJournal::CutOffTornLine() {
-    std::error_code error;
-    if (_wholeSize && std::filesystem::is_regular_file(_path, error))
-        std::filesystem::resize_file(_path, *_wholeSize, error);
-    if (!error)
+void EventJournal::Write(const std::string& line) {
+    engine::AppendedFile file = Open();
+    if (_wholeSize) {
+        file.CutTo(*_wholeSize);
         _wholeSize.reset();
-    return !_wholeSize;
+    }
+    if (file.Size() + line.size() > MaxBytes) {
+        // A rename replaces whatever stands at the new name, and follows no link there.
+        std::filesystem::rename(_path, _previousPath);
+        file = Open();
+    }
+    const std::uintmax_t size = file.Size();
+    try {
+        file.Append(line);
+    } catch (const std::system_error&) {
+        _wholeSize = size;
+        try {
+            file.CutTo(size);
+            _wholeSize.reset();
+        } catch (const std::system_error&) {
+            // Left to be cut off before the next event.
+        }
+        throw;
+    }
+}
+
+engine::AppendedFile EventJournal::Open() const {
+    try {
+        return engine::AppendedFile(_path);
+    } catch (const std::system_error&) {
+        if (!engine::IsPlanted(_path))
+            throw;
+    }
+    engine::Log::Warning("{0} is not a regular file: it is set aside as {1}, and a new journal begun",
+                         _path.string(), engine::SetAside(_path).string());
+    return engine::AppendedFile(_path);
 }
 
 } // namespace sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Files.h"
 #include "sdk/analytics/EventAnalytics.h"
 
 #include <filesystem>
@@ -10,6 +11,7 @@ namespace sdk {
 
 /// analytics.jsonl in the data folder: one JSON object a line, with "time" (epoch seconds), "service",
 /// "event" and "parameters". When it is full it becomes analytics.1.jsonl, in place of the one before.
+/// What is planted at its name in place of a file is set aside with a warning.
 class EventJournal {
 public:
     static constexpr std::uintmax_t MaxBytes = 1 << 20;
@@ -23,10 +25,11 @@ public:
     void Append(std::string_view service, std::string_view event, const EventParameters& parameters);
 
 private:
-    bool MakeRoom(std::size_t bytes) const;
-    bool Write(const std::string& line);
-    /// A write cut short by a full disk leaves part of a line, onto which the next would be glued.
-    bool CutOffTornLine();
+    /// Moves a full journal aside first. A write cut short by a full disk would leave part of a line, onto
+    /// which the next would be glued: it is cut off. Throws `std::system_error`.
+    void Write(const std::string& line);
+    /// A link or a pipe in the journal's place is set aside, never written through or waited on.
+    engine::AppendedFile Open() const;
 
     std::filesystem::path _path;
     std::filesystem::path _previousPath;
