@@ -27,9 +27,9 @@ struct CloudLevelsTest : support::GameTest {
         options.boot.cloud = server.Url();
     }
 
-    void Publish(const char* itemTag) {
+    void Publish(const char* itemTag, const std::string& file = "Lv1/fresh") {
         server.Put(
-            "levels/Lv1/fresh.json",
+            "levels/" + file + ".json",
             fmt::format(R"({{"name": "Published", "items": [{{"itemTag": "{}", "position": [0, -3]}}]}})",
                         itemTag));
     }
@@ -71,6 +71,20 @@ TEST_F(CloudLevelsTest, ALayoutThatArrivedIsPlayedEvenIfNoCopyOfItCanBeKept) {
     std::ofstream(dataDir.Path() / "firebase_storage") << "a file where the copies' folder would be";
     Start();
     EXPECT_THAT(AwaitLevel(), ElementsAre(ItemTag::Diamond));
+}
+
+TEST_F(CloudLevelsTest, ALinkedFolderInTheCacheLeadsNoCopyOutside) {
+    const support::TemporaryFolder outside;
+    server.Put("remote-config.json", R"({"level_1": "fresh", "level_2": "second"})");
+    Publish("Skull", "Lv2/second");
+    std::filesystem::create_directories(dataDir.Path() / "firebase_storage/levels");
+    std::filesystem::create_directory_symlink(outside.Path(), dataDir.Path() / "firebase_storage/levels/Lv2");
+    Start();
+    AwaitLevel();
+    CurrentRun().levelIndex = 2;
+
+    EXPECT_THAT(PlayAgain(), ElementsAre(ItemTag::Skull));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
 }
 
 TEST_F(CloudLevelsTest, WithABadServerAShippedLayoutIsPlayedInTime) {

@@ -6,6 +6,7 @@
 #include "support/CloudServer.h"
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlantedPipe.h"
 
 namespace Kestrune {
 namespace {
@@ -85,6 +86,39 @@ TEST_F(CloudStorageTest, AFileThatArrivedWholeIsGivenWhenItsCopyCannotBeWritten)
     ReplaceFile(cache, "a file where the folder would be");
     EXPECT_EQ(Get("a/file"), "whole");
     EXPECT_TRUE(Logged("[Kestrune][Storage]Save file " + (cache / "a/file").string() + " failed: "));
+}
+
+TEST_F(CloudStorageTest, NoCopyIsWrittenThroughWhatIsPlantedInTheCache) {
+    namespace fs = std::filesystem;
+    enum class Planted { LinkToAFolder, LinkToAFile, Pipe };
+    const support::TemporaryFolder outside;
+    ReplaceFile(outside.Path() / "theirs", "theirs");
+    server.Put("levels/Lv2/file", "whole");
+    const fs::path copy = cache / "levels/Lv2/file";
+    const std::pair<fs::path, Planted> plantings[] = {{cache, Planted::LinkToAFolder},
+                                                      {cache / "levels", Planted::LinkToAFolder},
+                                                      {copy.parent_path(), Planted::LinkToAFolder},
+                                                      {copy, Planted::LinkToAFile},
+                                                      {copy, Planted::Pipe}};
+    for (const auto& [at, planted] : plantings) {
+        SCOPED_TRACE(at.string());
+        fs::remove_all(cache);
+        fs::create_directories(at.parent_path());
+        std::optional<support::PlantedPipe> pipe;
+        if (planted == Planted::Pipe)
+            pipe.emplace(at);
+        else
+            fs::create_symlink(planted == Planted::LinkToAFile ? outside.Path() / "theirs" : outside.Path(),
+                               at);
+
+        EXPECT_EQ(Get("levels/Lv2/file"), "whole");
+        EXPECT_FALSE(pipe && pipe->OutlivedPatience()) << "The copy waited on the pipe";
+        EXPECT_EQ(ReadFile(outside.Path() / "theirs"), "theirs");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), {}), 1);
+        const bool isRefused = planted == Planted::LinkToAFolder;
+        EXPECT_EQ(Logged("[Kestrune][Storage]Save file " + copy.string() + " failed: "), isRefused);
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(copy)), !isRefused);
+    }
 }
 
 TEST_F(CloudStorageTest, FilesMayBeEmptyOrBadTextOrExactlyOneMebibyte) {

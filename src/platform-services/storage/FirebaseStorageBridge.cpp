@@ -10,7 +10,6 @@
 #include "sdk/cloud/Bucket.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace Kestrune {
 
@@ -112,14 +111,9 @@ Task<std::optional<std::string>> FirebaseStorageBridge::CheckLocalFile(std::stri
 void FirebaseStorageBridge::SaveLocalFile(const std::filesystem::path& filePath, std::string_view bytes) {
     Log("File saved at " + filePath.string());
     try {
-        std::filesystem::create_directories(filePath.parent_path());
         // Not synced, which would stall the frame: a torn copy fails its digest and is downloaded again.
-        std::filesystem::remove(filePath);
-        if (!(std::ofstream(filePath, std::ios::binary) << bytes << std::flush))
-            throw std::runtime_error("the disk is full or read-only");
+        WriteFileBelow(DataDir(), filePath.lexically_relative(DataDir()), bytes);
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        std::filesystem::remove(filePath, ignored);
         LogError("Save file " + filePath.string() + " failed: " + error.what());
     }
 }
