@@ -44,6 +44,9 @@ void DeclareOptions(CLI::App& app, DriverOptions& options, std::string& script) 
         ->type_name("WHERE");
     app.add_option("--scene", options.boot.scene, "A test scene to open instead of the game")
         ->type_name("NAME");
+    app.add_flag_callback(
+        "--no-await-disk", [&] { options.awaitDisk = false; },
+        "Write the files as the window does, without waiting for the disk; runs no longer repeat exactly");
     app.add_option("script", script, "A file of commands, or - for standard input")
         ->required()
         ->type_name("SCRIPT");

@@ -9,8 +9,6 @@
 namespace Game {
 namespace {
 
-/// A thousand times the largest save file. It bounds what a hostile one can make the reader allocate.
-constexpr std::size_t MaxFileBytes = 4 << 20;
 constexpr double RetryInterval = 2;
 
 } // namespace

@@ -20,6 +20,9 @@ namespace Game {
 /// logged once for as long as its cause lasts, and its end in one line.
 class FileDataManager : public IDataManager, public Tracked {
 public:
+    /// A thousand times the largest save file. It bounds what a hostile one can make the reader allocate.
+    static constexpr std::size_t MaxFileBytes = 4 << 20;
+
     DataFormat Format() const override { return _format; }
     void Read(std::string_view key, const Decoder& decode) override;
     bool Write(std::string_view key, std::string_view bytes) override;
@@ -68,7 +71,10 @@ private:
 /// The save files, in [MS-NRBF].
 class MobileDataManager final : public FileDataManager {
 public:
-    MobileDataManager() : FileDataManager(DataFormat::Binary, "{0}data.bin") {}
+    /// In the data folder, with "{0}" for the key.
+    static constexpr std::string_view FileName = "{0}data.bin";
+
+    MobileDataManager() : FileDataManager(DataFormat::Binary, FileName) {}
 };
 
 /// The readable alternative.

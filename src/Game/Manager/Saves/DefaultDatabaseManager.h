@@ -15,6 +15,10 @@ class DefaultDatabaseManager final : public ObserverManager<DatabaseObserver, ID
 public:
     /// Seconds between two looks at the dirty mark.
     static constexpr float UpdateInterval = 2.0f;
+    /// The storage keys of the three records.
+    static constexpr std::string_view _keyTracking = "kDBM-tk";
+    static constexpr std::string_view _keyPersistent = "kDBM-pd";
+    static constexpr std::string_view _keyLevelData = "kDBM-lv";
 
     DefaultDatabaseManager(IDataManager& dataManager, IGeneralEvents& generalEvents);
 
@@ -41,10 +45,6 @@ private:
     };
 
     void StartTick();
-
-    static constexpr std::string_view _keyTracking = "kDBM-tk";
-    static constexpr std::string_view _keyPersistent = "kDBM-pd";
-    static constexpr std::string_view _keyLevelData = "kDBM-lv";
 
     IDataManager& _dataManager;
     Records _records;
