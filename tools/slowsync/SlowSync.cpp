@@ -1,4 +1,4 @@
-// Preloaded into a benchmark, it makes every sync take 50 ms longer, as on a busy laptop disk, an SD card
+// Preloaded into a program, it makes every sync take 50 ms longer, as on a busy laptop disk, an SD card
 // or a network home folder.
 #include <cerrno>
 #include <dlfcn.h>

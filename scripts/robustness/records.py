@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Usage: records.py RECORDS [SESSIONS PLAYED LEVEL SCORE]
+
+Checks what must hold between the saved records that vantrelo-saves printed to the file RECORDS: the run no
+further than the highest level reached (a run starts at level 1 before any is won), its money from the levels
+won no more than the high score, and, given the counts after the kill before, none of them fewer. Prints the
+counts for the next time, or what does not hold, and fails."""
+
+import json
+import sys
+
+COUNTS = ["session", "totalLevelPlayed", "highestLevel", "highestScore"]
+
+
+def faults(profile, run, before):
+    if run["levelIndex"] > max(profile["highestLevel"], 1):
+        yield f"the run is at level {run['levelIndex']}, above the highest level reached, {profile['highestLevel']}"
+    if run["baseMoney"] > profile["highestScore"]:
+        yield f"the run holds {run['baseMoney']} from the levels won, above the high score of {profile['highestScore']}"
+    for name, last in zip(COUNTS, before):
+        if profile[name] < last:
+            yield f"{name} went back from {last} to {profile[name]}"
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8") as file:
+        records = json.load(file)
+    profile, run = records["kDBM-pd"], records["kDBM-lv"]
+    found = list(faults(profile, run, [int(count) for count in sys.argv[2:]]))
+    print("; ".join(found) if found else " ".join(str(profile[name]) for name in COUNTS))
+    sys.exit(1 if found else 0)
+
+
+if __name__ == "__main__":
+    main()
