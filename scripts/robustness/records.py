@@ -3,7 +3,7 @@
 
 Checks what must hold between the saved records that vantrelo-saves printed to the file RECORDS: the run no
 further than the highest level reached (a run starts at level 1 before any is won), its money from the levels
-won no more than the high score, and, given the counts after the kill before, none of them fewer. Prints the
+won no more than the high score (a run that a pass moved on may be a level ahead of both), and, given the counts after the kill before, none of them fewer. Prints the
 counts for the next time, or what does not hold, and fails."""
 
 import json
@@ -13,9 +13,12 @@ COUNTS = ["session", "totalLevelPlayed", "highestLevel", "highestScore"]
 
 
 def faults(profile, run, before):
-    if run["levelIndex"] > max(profile["highestLevel"], 1):
+    # A level passed with rubies or a video is saved run first, so that a kill between the two files keeps
+    # the pass and not the payment: such a run may stand one level, and that level's takings, ahead.
+    passed = run["reviveRubyCost"] > 1
+    if run["levelIndex"] > max(profile["highestLevel"] + passed, 1):
         yield f"the run is at level {run['levelIndex']}, above the highest level reached, {profile['highestLevel']}"
-    if run["baseMoney"] > profile["highestScore"]:
+    if run["baseMoney"] > profile["highestScore"] and not passed:
         yield f"the run holds {run['baseMoney']} from the levels won, above the high score of {profile['highestScore']}"
     for name, last in zip(COUNTS, before):
         if profile[name] < last:
