@@ -6,7 +6,7 @@
 #include "sdk/phone/TesterScreen.h"
 #include "support/EngineTest.h"
 #include "support/FakePluginLibrary.h"
-#include "support/PortTurn.h"
+#include "support/OwnNetwork.h"
 #include "support/ScopedEnvironment.h"
 #include "tester/Companion.h"
 #include "tester/Obfuscate.h"
@@ -103,13 +103,20 @@ TEST_F(TesterChannelTest, MessagesReachListenersThenObserversAndBadOnesAreDroppe
     EXPECT_THROW(library.callCpp(MessageTag, "{}"), std::invalid_argument);
 }
 
-/// The real companion on its real port, which one test at a time may use, whichever checkout it runs from.
+/// Taken as the program starts, before any thread: a game that a tester plays beside the tests, the companion
+/// that it starts and the tests of another checkout all stay outside.
+const std::optional<std::string> missingNetwork = support::EnterOwnNetwork();
+
+/// The real companion on its real address, in this test program's own network.
 struct CompanionTest : support::EngineTest {
     void SetUp() override {
-        if (const std::optional<std::string> obstacle = portTurn.Obstacle())
+        if (missingNetwork)
+            GTEST_FAIL() << *missingNetwork;
+        if (const std::optional<std::string> obstacle =
+                support::PortObstacle(Companion::Host, Companion::Port))
             GTEST_FAIL() << *obstacle;
     }
-    /// The companion ends once the game has asked, or by itself; either way before the next turn. The game
+    /// The companion ends once the game has asked, or by itself; either way before the next test. The game
     /// then has a moment to log how it ended.
     void TearDown() override {
         siginfo_t companion{};
@@ -118,7 +125,6 @@ struct CompanionTest : support::EngineTest {
         wait(nullptr);
     }
 
-    support::PortTurn portTurn{Companion::Host, Companion::Port};
     support::ScopedEnvironment path{"PATH", ProgramDir()};
 };
 
