@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Usage: records.py RECORDS [SESSIONS PLAYED LEVEL SCORE]
+"""Usage: records.py RECORDS [SESSIONS PLAYED LEVEL SCORE PASS_PRICE]
 
 Checks what must hold between the saved records that vantrelo-saves printed to the file RECORDS: the run no
 further than the highest level reached (a run starts at level 1 before any is won), its money from the levels
-won no more than the high score (a run that a pass moved on may be a level ahead of both), and, given the counts after the kill before, none of them fewer. Prints the
-counts for the next time, or what does not hold, and fails."""
+won no more than the high score (a run that a pass has just moved on may be a level ahead of both), and,
+given the counts after the kill before, none of them fewer. Prints the counts, and the run's price of a pass,
+for the next time, or what does not hold, and fails."""
 
 import json
 import sys
@@ -14,8 +15,9 @@ COUNTS = ["session", "totalLevelPlayed", "highestLevel", "highestScore"]
 
 def faults(profile, run, before):
     # A level passed with rubies or a video is saved run first, so that a kill between the two files keeps
-    # the pass and not the payment: such a run may stand one level, and that level's takings, ahead.
-    passed = run["reviveRubyCost"] > 1
+    # the pass and not the payment: a run whose pass price has moved since the kill before may stand one
+    # level, and that level's takings, ahead.
+    passed = run["reviveRubyCost"] > 1 and (len(before) <= len(COUNTS) or run["reviveRubyCost"] != before[-1])
     if run["levelIndex"] > max(profile["highestLevel"] + passed, 1):
         yield f"the run is at level {run['levelIndex']}, above the highest level reached, {profile['highestLevel']}"
     if run["baseMoney"] > profile["highestScore"] and not passed:
@@ -30,7 +32,8 @@ def main():
         records = json.load(file)
     profile, run = records["kDBM-pd"], records["kDBM-lv"]
     found = list(faults(profile, run, [int(count) for count in sys.argv[2:]]))
-    print("; ".join(found) if found else " ".join(str(profile[name]) for name in COUNTS))
+    held = [profile[name] for name in COUNTS] + [run["reviveRubyCost"]]
+    print("; ".join(found) if found else " ".join(str(count) for count in held))
     sys.exit(1 if found else 0)
 
 
